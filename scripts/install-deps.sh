@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing the kit needs.
+# This is the one list of them; it installs only what is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config clang-format
+  # windows, drawing, pictures, fonts, settings, dialogs
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins
+  # Japanese faces standing in for the Windows ones
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-horai-umefont
+  # music and sound effects
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  # tests, benchmarks, headless runs and screenshots
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
+  # sample media made by the build
+  sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+// Text in the Japanese ANSI code page (CP932) and the line structure of script-like files.
+
+// Decodes CP932 bytes. A byte sequence that is not CP932 becomes U+FFFD and decoding goes on
+// one byte later, so no byte is silently dropped.
+QString DecodeCp932(const std::string& bytes);
+
+// Encodes text as CP932. A character that CP932 cannot hold becomes "?".
+std::string EncodeCp932(const QString& text);
+
+// Decodes a text file's bytes: UTF-8 when they start with a UTF-8 byte-order mark, else CP932.
+QString DecodeTextFile(const std::string& bytes);
+
+// Splits text into lines. CR LF, a lone CR and a lone LF each end a line; a line end at the very
+// end of the text does not start another line.
+QStringList SplitLines(const QString& text);

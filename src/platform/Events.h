@@ -1,0 +1,9 @@
+#pragma once
+
+// Handing control to the window-message loop.
+
+// Runs the handlers of every event that is waiting, then returns.
+void YieldToEvents();
+
+// Blocks until at least one event arrived and has been handled; uses no CPU while waiting.
+void WaitForEvents();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// Whole-file reads and writes: files are opened, read or written whole and closed at once.
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const QString& path);
+
+// Writes bytes to path through a temporary file in the same folder, so that a failure leaves
+// the earlier file untouched. Returns an empty text on success, else why it failed.
+QString WriteWholeFile(const QString& path, const std::string& bytes);
+
+// Deletes a file, making it writable first; a missing file or a failure is ignored.
+void DeleteFileQuietly(const QString& path);

@@ -1,0 +1,142 @@
+#include "player/engine/CommandSyntax.h"
+
+#include <array>
+#include <optional>
+
+#include "common/Fields.h"
+#include "common/ScriptNumber.h"
+#include "player/engine/PlayerState.h"
+#include "player/engine/ScriptError.h"
+
+namespace {
+
+// How many placeholders one text may have replaced; a text that still holds placeholders after
+// that (a string variable that contains its own placeholder) stays as it has become.
+constexpr int kMaxReplacements = 1000;
+
+const std::array<QLatin1String, 4> kPrefixes = {QLatin1String("%Mou"), QLatin1String("%Fla"),
+                                                QLatin1String("%Tex"), QLatin1String("%Str")};
+
+bool HoldsPlaceholderPrefix(const QString& text) {
+  for (const QLatin1String& prefix : kPrefixes) {
+    if (text.contains(prefix)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The cell number written in the two characters at position at of text, when it is 0..99.
+std::optional<int> CellAt(const QString& text, qsizetype at) {
+  const auto cell = RoundToRange(ReadNumber(text.mid(at, 2)), 0, PlayerState::kVariables - 1);
+  if (!cell) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*cell);
+}
+
+// The value of the placeholder that starts at position p1 of text and ends at p2. Nothing when
+// it is no placeholder; *badCell is set when it names a cell outside 0..99.
+std::optional<QString> PlaceholderValue(const QString& text, qsizetype p1, qsizetype p2,
+                                        bool* badCell) {
+  const PlayerState& s = State();
+  const QStringView placeholder = QStringView(text).mid(p1, p2 - p1 + 1);
+  if (placeholder.startsWith(QLatin1String("%Flag"))) {
+    const auto cell = CellAt(text, p1 + 5);
+    *badCell = !cell;
+    return cell ? std::optional(FormatNumber(s.Flags[*cell])) : std::nullopt;
+  }
+  if (placeholder.startsWith(QLatin1String("%StrFlag"))) {
+    const auto cell = CellAt(text, p1 + 8);
+    *badCell = !cell;
+    return cell ? std::optional(s.StrFlags[*cell]) : std::nullopt;
+  }
+  const struct {
+    QLatin1String name;
+    double value;
+  } fixed[] = {
+      {QLatin1String("%MouseX%"), s.MouseX},
+      {QLatin1String("%MouseY%"), s.MouseY},
+      {QLatin1String("%MouseButton%"), s.MouseBuffer},
+      {QLatin1String("%TextTop%"), s.TextAreaTop},
+      {QLatin1String("%TextLeft%"), s.TextAreaLeft},
+      {QLatin1String("%TextRight%"), s.TextAreaRight},
+      {QLatin1String("%TextBottom%"), s.TextAreaBottom},
+  };
+  for (const auto& entry : fixed) {
+    if (placeholder == entry.name) {
+      return FormatNumber(entry.value);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString ReplaceFirst(const QString& text, const QString& find, const QString& replacement) {
+  const qsizetype at = text.indexOf(find);
+  if (at < 0) {
+    return text;
+  }
+  return text.left(at) + replacement + text.mid(at + find.size());
+}
+
+QString SubstituteVariables(const QString& input, bool* failed) {
+  QString text = input;
+  qsizetype from = 0;
+  int replacements = 0;
+  while (replacements < kMaxReplacements && HoldsPlaceholderPrefix(text)) {
+    const qsizetype p1 = text.indexOf(u'%', from);
+    const qsizetype p2 = p1 < 0 ? -1 : text.indexOf(u'%', p1 + 1);
+    if (p2 < 0) {
+      break;
+    }
+    bool badCell = false;
+    const std::optional<QString> value = PlaceholderValue(text, p1, p2, &badCell);
+    if (badCell && failed != nullptr) {
+      *failed = true;
+    }
+    if (!value) {
+      // Not a placeholder: this "%" stays as written and the search goes on behind it.
+      from = p1 + 1;
+      continue;
+    }
+    // The replaced text is searched again from its start, so a string variable that holds a
+    // placeholder is expanded too.
+    text = text.left(p1) + *value + text.mid(p2 + 1);
+    from = 0;
+    ++replacements;
+  }
+  return text;
+}
+
+QString Args::Text(int k) const {
+  const QString part = CommandField(line_, k);
+  bool failed = false;
+  const QString substituted = SubstituteVariables(part, &failed);
+  return ReplaceFirst(failed ? part : substituted, QStringLiteral("^"), QStringLiteral(":"));
+}
+
+double Args::Number(int k) const { return ReadNumber(Text(k)); }
+
+int16_t Args::Integer(int k) const { return ToInt16(Number(k), QStringLiteral("引数の値")); }
+
+int Args::Variable(int k) const { return ToVariable(Number(k)); }
+
+int16_t ToInt16(double value, const QString& what) {
+  const auto rounded = RoundToRange(value, -32768, 32767);
+  if (!rounded) {
+    throw ScriptError(QStringLiteral("%1 %2 は整数の範囲 (-32768〜32767) を超えています。")
+                          .arg(what, FormatNumber(value)));
+  }
+  return static_cast<int16_t>(*rounded);
+}
+
+int ToVariable(double value) {
+  const auto cell = RoundToRange(value, 0, PlayerState::kVariables - 1);
+  if (!cell) {
+    throw ScriptError(
+        QStringLiteral("変数番号 %1 は範囲 (0〜99) の外です。").arg(FormatNumber(value)));
+  }
+  return static_cast<int>(*cell);
+}

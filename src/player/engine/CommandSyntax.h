@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The syntax of command lines: arguments, variable placeholders and the "^" escape.
+
+// The text with its first occurrence of find replaced; unchanged when find does not occur.
+QString ReplaceFirst(const QString& text, const QString& find, const QString& replacement);
+
+// The text with its variable placeholders ("%Flag09%", "%StrFlag01%", "%MouseX%", ...) replaced
+// by their values. A placeholder naming a cell outside 0..99 stays as written and sets *failed.
+// Always ends, also for texts whose substitution would never finish.
+QString SubstituteVariables(const QString& text, bool* failed = nullptr);
+
+// The arguments of one command line, cut out as they are read.
+class Args {
+ public:
+  explicit Args(const QString& line) : line_(line) {}
+
+  // Argument k as a text: placeholders replaced (unless one of them fails) and the first "^"
+  // turned into ":".
+  QString Text(int k) const;
+  // Argument k read as a number.
+  double Number(int k) const;
+  // Argument k rounded to a 16-bit integer; a value outside that range is a script error.
+  int16_t Integer(int k) const;
+  // Argument k rounded to a variable number; a number outside 0..99 is a script error.
+  int Variable(int k) const;
+
+ private:
+  const QString& line_;
+};
+
+// Rounds a number to a 16-bit integer; a value outside that range is a script error naming what.
+int16_t ToInt16(double value, const QString& what);
+
+// Rounds a number to a variable number 0..99; anything else is a script error.
+int ToVariable(double value);

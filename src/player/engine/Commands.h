@@ -1,0 +1,31 @@
+#pragma once
+
+#include "player/engine/CommandSyntax.h"
+
+// The commands of the script engine, one function each; the dispatch table calls them with the
+// command line's arguments.
+
+// Variables, conditions and jumps.
+void JumpTo(const Args& a);
+void SetFlag(const Args& a);
+void AutoSetStr(const Args& a);
+void CalcFlags(const Args& a);
+void CompNum(const Args& a);
+void CompStr(const Args& a);
+void JumpByFlag(const Args& a);
+void JumpByMouseBuffer(const Args& a);
+void CheckKeyBuffer(const Args& a);
+void InRect(const Args& a);
+void LetKeyBuffer(const Args& a);
+void LetMouseBuffer(const Args& a);
+void GetTickCountCommand(const Args& a);
+void Hold(const Args& a);
+void BeginLoop(const Args& a);
+void EndLoop(const Args& a);
+
+// Script files, saving and the end of play.
+void FileChangeTo(const Args& a);
+void Save(const Args& a);
+void Load(const Args& a);
+void End(const Args& a);
+void JumpAtClose(const Args& a);

@@ -1,0 +1,39 @@
+#include "player/engine/EndOfPlay.h"
+
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Process.h"
+#include "player/engine/Commands.h"
+#include "player/engine/Jumps.h"
+#include "player/engine/PlayerState.h"
+
+void EndPlay(int status) {
+  const QString folder = WindowsFolder();
+  for (const QLatin1String name :
+       {QLatin1String("zunta.dmy"), QLatin1String("zunta.mid"), QLatin1String("zunta.wav")}) {
+    DeleteFileQuietly(ResolveInFolder(folder, name).path);
+  }
+  EndProcess(status);
+}
+
+void CloseRequest() {
+  PlayerState& s = State();
+  if (s.JumpAtCloseLine == 0) {
+    EndPlay();
+  }
+  if (s.ChoiceOpen != 0) {
+    s.ChoiceOpen = 0;
+    s.ChoiceIndex = 1;
+    s.ChoiceCloseTarget = s.JumpAtCloseLine;
+  }
+  s.InputArrived = 1;
+  s.MouseBuffer = 1;
+  s.KeyBuffer = 1;
+  JumpToLine(s.JumpAtCloseLine);
+}
+
+void End(const Args&) { EndPlay(); }
+
+void JumpAtClose(const Args& a) {
+  State().JumpAtCloseLine = ToInt16(a.Number(0), QStringLiteral("閉じるときのジャンプ先"));
+}

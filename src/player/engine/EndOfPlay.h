@@ -1,0 +1,11 @@
+#pragma once
+
+// The end of play and the reader's requests to close.
+
+// Stops music and sound, deletes the temporary files, leaves full screen and ends the process
+// with status (0 for a normal end).
+[[noreturn]] void EndPlay(int status = 0);
+
+// A close asked for by the reader (the exit bar, or closing the window while a close line is
+// set): jumps to the close line, ending every wait, or ends play when no close line is set.
+void CloseRequest();

@@ -1,0 +1,105 @@
+#include "player/engine/Interpreter.h"
+
+#include "player/engine/Commands.h"
+
+namespace {
+
+// A command whose part of the player is not built yet: it is recognised and does nothing.
+void NotYetPlayable(const Args&) {}
+
+struct Command {
+  QLatin1String literal;
+  void (*run)(const Args&);
+};
+
+// The command literals in test order. Where one name contains another, the longer is tested
+// first ("<SelectEX" before "<Select", "<PlaySEASync" before "<PlaySE", ...).
+const Command kCommands[] = {
+    {QLatin1String("<File Change to"), FileChangeTo},
+    {QLatin1String("<Image Load"), NotYetPlayable},
+    {QLatin1String("<Splite Load"), NotYetPlayable},
+    {QLatin1String("<Image Draw"), NotYetPlayable},
+    {QLatin1String("<Image Update"), NotYetPlayable},
+    {QLatin1String("<SelectEX"), NotYetPlayable},
+    {QLatin1String("<Select"), NotYetPlayable},
+    {QLatin1String("<Jump to"), JumpTo},
+    {QLatin1String("<Wait Keys>"), NotYetPlayable},
+    {QLatin1String("<Wait KeyIn>"), NotYetPlayable},
+    {QLatin1String("<Wait Mouse>"), NotYetPlayable},
+    {QLatin1String("<Save"), Save},
+    {QLatin1String("<Load"), Load},
+    {QLatin1String("<PlayBGM"), NotYetPlayable},
+    {QLatin1String("<PlaySEASync"), NotYetPlayable},
+    {QLatin1String("<PlaySE"), NotYetPlayable},
+    {QLatin1String("<SetStringsWithDefault"), NotYetPlayable},
+    {QLatin1String("<SetStrings"), NotYetPlayable},
+    {QLatin1String("<CompStr"), CompStr},
+    {QLatin1String("<AutoSetStr"), AutoSetStr},
+    {QLatin1String("<SetFlag"), SetFlag},
+    {QLatin1String("<JumpByFlag"), JumpByFlag},
+    {QLatin1String("<JumpByMouseBuffer"), JumpByMouseBuffer},
+    {QLatin1String("<Locate"), NotYetPlayable},
+    {QLatin1String("<SetTextArea"), NotYetPlayable},
+    {QLatin1String("<SetFontSize"), NotYetPlayable},
+    {QLatin1String("<SetFontColor"), NotYetPlayable},
+    {QLatin1String("<PutText"), NotYetPlayable},
+    {QLatin1String("<ClearBuffer>"), NotYetPlayable},
+    {QLatin1String("<ClearMouseBuffer>"), NotYetPlayable},
+    {QLatin1String("<END>"), End},
+    {QLatin1String("<SetCaption"), NotYetPlayable},
+    {QLatin1String("<Hold"), Hold},
+    {QLatin1String("<Splite Draw"), NotYetPlayable},
+    {QLatin1String("<CalcFlags"), CalcFlags},
+    {QLatin1String("<CheckKeyBuffer"), CheckKeyBuffer},
+    {QLatin1String("<ClearKeyBuffer>"), NotYetPlayable},
+    {QLatin1String("<ClearSpliteBuffer>"), NotYetPlayable},
+    {QLatin1String("<FontChange"), NotYetPlayable},
+    {QLatin1String("<SetFontShadowColor"), NotYetPlayable},
+    {QLatin1String("<SetShadowOffset"), NotYetPlayable},
+    {QLatin1String("<SetFontBold"), NotYetPlayable},
+    {QLatin1String("<SetFontItalic"), NotYetPlayable},
+    {QLatin1String("<LetKeyBuffer"), LetKeyBuffer},
+    {QLatin1String("<LetMouseBuffer"), LetMouseBuffer},
+    {QLatin1String("<CompNum"), CompNum},
+    {QLatin1String("<GetTickCount"), GetTickCountCommand},
+    {QLatin1String("<PosInit>"), NotYetPlayable},
+    {QLatin1String("<PTO>"), NotYetPlayable},
+    {QLatin1String("<BeginLoop"), BeginLoop},
+    {QLatin1String("<EndLoop"), EndLoop},
+    {QLatin1String("<InRect"), InRect},
+    {QLatin1String("<ChangeWindowSize"), NotYetPlayable},
+    {QLatin1String("<DispEffect"), NotYetPlayable},
+    {QLatin1String("<StepText"), NotYetPlayable},
+    {QLatin1String("<SetCharSpace"), NotYetPlayable},
+    {QLatin1String("<EnableMessageSkip"), NotYetPlayable},
+    {QLatin1String("<AutoPTO"), NotYetPlayable},
+    {QLatin1String("<Image Show"), NotYetPlayable},
+    {QLatin1String("<DownToneD"), NotYetPlayable},
+    {QLatin1String("<DownTone"), NotYetPlayable},
+    {QLatin1String("<SetSelectPos"), NotYetPlayable},
+    {QLatin1String("<SpliteDownTone"), NotYetPlayable},
+    {QLatin1String("<JumpAtClose"), JumpAtClose},
+    {QLatin1String("<DisabledRightClick"), NotYetPlayable},
+};
+
+}  // namespace
+
+void InterpretLine(const QString& line) {
+  if (line.startsWith(QLatin1String("//"))) {
+    return;
+  }
+  if (line == QLatin1String(";")) {
+    NotYetPlayable(Args(line));
+    return;
+  }
+  if (!line.isEmpty() && !line.contains(u'<')) {
+    NotYetPlayable(Args(line));
+    return;
+  }
+  for (const Command& command : kCommands) {
+    if (line.contains(command.literal)) {
+      command.run(Args(line));
+      return;
+    }
+  }
+}

@@ -1,0 +1,88 @@
+#include "player/engine/MainLoop.h"
+
+#include "platform/Events.h"
+#include "player/engine/Interpreter.h"
+#include "player/engine/PlayerState.h"
+#include "player/engine/ScriptError.h"
+#include "player/engine/ScriptFile.h"
+#include "platform/Messages.h"
+#include "platform/Process.h"
+#include "player/engine/EndOfPlay.h"
+#include "player/presentation/Form2.h"
+#include "player/presentation/WindowGeometry.h"
+
+namespace {
+
+PlayPhase phase = PlayPhase::NotStarted;
+
+// The index of the line that is running, for error messages; -1 before the first line.
+int runningLine = -1;
+
+// Nothing starts while an in-window choice waits or a view of an earlier screen is shown.
+bool MustWaitBeforeLine(const PlayerState& s) {
+  return s.ChoiceOpen != 0 || s.TextHidden == 1 || s.PrevPageShown == 1;
+}
+
+// Stops play for a script error: the reader is told, and the window stays open until it is closed.
+// Without a display nobody could close it, so the player ends at once.
+void ReportPlayStopped(const QString& text) {
+  ShowMessage(MainForm(), QMessageBox::Critical, QStringLiteral("ZUNTA - エラー"), text);
+  if (RunsWithoutDisplay()) {
+    EndPlay(kScriptErrorStatus);
+  }
+}
+
+}  // namespace
+
+void MainLoop() {
+  PlayerState& s = State();
+  s.TextAreaTop = 0;
+  s.TextAreaLeft = 0;
+  s.TextAreaBottom = 480;
+  s.TextAreaRight = 640;
+  ChangeWindowSize(640, 480);
+  s.CursorX = -1;
+  s.CursorY = -1;
+  s.CurrentLine = -1;
+  s.SelectPosX = 20;
+  s.SelectPosY = 20;
+  s.SelectRowGap = 3;
+  for (int i = 0; i <= PlayerState::kLastLine; ++i) {
+    while (MustWaitBeforeLine(s)) {
+      WaitForEvents();
+    }
+    runningLine = i;
+    InterpretLine(s.ScriptLines[i]);
+    if (i == s.CurrentLine + 1) {
+      s.CurrentLine = static_cast<int16_t>(i);
+    } else {
+      i = s.CurrentLine;
+    }
+    YieldToEvents();
+  }
+}
+
+PlayPhase CurrentPlayPhase() { return phase; }
+
+QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString& problem) {
+  if (lineNumber <= 0) {
+    return QStringLiteral("スクリプトを開始できません。\n%1").arg(problem);
+  }
+  return QStringLiteral("スクリプト「%1」の %2 行目でエラーが発生しました。\n%3")
+      .arg(scriptName)
+      .arg(lineNumber)
+      .arg(problem);
+}
+
+void RunPlay(const QString& firstScript) {
+  phase = PlayPhase::Playing;
+  runningLine = -1;
+  try {
+    LoadScriptFile(firstScript, 1);
+    MainLoop();
+    phase = PlayPhase::Finished;
+  } catch (const ScriptError& error) {
+    phase = PlayPhase::Stopped;
+    ReportPlayStopped(ScriptErrorText(State().ScriptName, runningLine + 1, error.problem()));
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Runs the loaded script from index 0 until the line index passes 5000. Returns only then (or
+// by a ScriptError): ending play ends the process.
+void MainLoop();
+
+// Where play stands, for the handlers that run while it waits.
+enum class PlayPhase {
+  NotStarted,
+  Playing,
+  Finished,  // the main loop passed index 5000; the window stays open
+  Stopped,   // a script error stopped play; the window stays open
+};
+PlayPhase CurrentPlayPhase();
+
+// The start of play: loads the first script and runs the main loop. A script error stops play:
+// it is reported with the script file and line, and the phase becomes Stopped.
+void RunPlay(const QString& firstScript);
+
+// The exit status of a player whose play a script error stopped.
+constexpr int kScriptErrorStatus = 1;
+
+// The message for a script error: the script file, the line number (from 1) and the problem.
+QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString& problem);

@@ -1,0 +1,12 @@
+#include "player/engine/NovelFiles.h"
+
+#include "platform/Folders.h"
+#include "player/engine/ScriptError.h"
+
+QString NovelFilePath(const QString& name) {
+  const ResolvedPath resolved = ResolveInFolder(NovelFolder(), name);
+  if (!resolved.error.isEmpty()) {
+    throw ScriptError(resolved.error);
+  }
+  return resolved.path;
+}

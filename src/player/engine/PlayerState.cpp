@@ -1,0 +1,6 @@
+#include "player/engine/PlayerState.h"
+
+PlayerState& State() {
+  static PlayerState state;
+  return state;
+}

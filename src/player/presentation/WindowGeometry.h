@@ -1,0 +1,13 @@
+#pragma once
+
+// The size of the player window's client area and the drawing size derived from it.
+
+// Makes the client area width x height and sets ScreenWidth and ScreenHeight to the next
+// multiple of 8 above each.
+void SetClientSize(int width, int height);
+
+// SetClientSize, and the text area's bottom and right become height and width.
+void ChangeWindowSize(int width, int height);
+
+// The drawing size for a client size: the next multiple of 8 above it (640 gives 648).
+inline int DrawingSize(int clientSize) { return clientSize + 8 - clientSize % 8; }
