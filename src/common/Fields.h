@@ -8,4 +8,6 @@
 QString SplitField(const QString& text, QChar separator, int n);
 
 // Field n of a command line, with ":" as separator: field 0 is the command's first argument.
-inline QString CommandField(const QString& line, int n) { return SplitField(line, u':', n); }
+inline QString CommandField(const QString& line, int n) {
+  return SplitField(line, u':', n);
+}

@@ -7,9 +7,13 @@
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(QChar c) {
+  return c == u' ' || c == u'\t';
+}
 
 }  // namespace
 
@@ -70,7 +74,9 @@ double ReadNumber(const QString& text) {
   return std::strtod(ascii.c_str(), nullptr);
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 std::optional<int64_t> RoundToRange(double value, int64_t low, int64_t high) {
   const double rounded = RoundHalfEven(value);

@@ -72,7 +72,8 @@ ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
   for (qsizetype i = 0; i < parts.size(); ++i) {
     const QString& part = parts[i];
     if (part == QLatin1String("..")) {
-      return {QString(), QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
+      return {QString(),
+              QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
     }
     if (part == QLatin1String(".")) {
       continue;

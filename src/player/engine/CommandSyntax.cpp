@@ -117,11 +117,17 @@ QString Args::Text(int k) const {
   return ReplaceFirst(failed ? part : substituted, QStringLiteral("^"), QStringLiteral(":"));
 }
 
-double Args::Number(int k) const { return ReadNumber(Text(k)); }
+double Args::Number(int k) const {
+  return ReadNumber(Text(k));
+}
 
-int16_t Args::Integer(int k) const { return ToInt16(Number(k), QStringLiteral("引数の値")); }
+int16_t Args::Integer(int k) const {
+  return ToInt16(Number(k), QStringLiteral("引数の値"));
+}
 
-int Args::Variable(int k) const { return ToVariable(Number(k)); }
+int Args::Variable(int k) const {
+  return ToVariable(Number(k));
+}
 
 int16_t ToInt16(double value, const QString& what) {
   const auto rounded = RoundToRange(value, -32768, 32767);

@@ -6,6 +6,7 @@
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/ScriptError.h"
 
 void EndPlay(int status) {
   const QString folder = WindowsFolder();
@@ -32,8 +33,16 @@ void CloseRequest() {
   JumpToLine(s.JumpAtCloseLine);
 }
 
-void End(const Args&) { EndPlay(); }
+void End(const Args&) {
+  EndPlay();
+}
 
 void JumpAtClose(const Args& a) {
-  State().JumpAtCloseLine = ToInt16(a.Number(0), QStringLiteral("閉じるときのジャンプ先"));
+  // The line is checked now: a close arrives in an event handler, where no error may stop play.
+  const int16_t line = ToInt16(a.Number(0), QStringLiteral("閉じるときのジャンプ先"));
+  if (line < -1) {
+    throw ScriptError(
+        QStringLiteral("閉じるときのジャンプ先 %1 は範囲 (-1〜32767) の外です。").arg(line));
+  }
+  State().JumpAtCloseLine = line;
 }

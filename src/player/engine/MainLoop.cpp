@@ -1,13 +1,13 @@
 #include "player/engine/MainLoop.h"
 
 #include "platform/Events.h"
+#include "platform/Messages.h"
+#include "platform/Process.h"
+#include "player/engine/EndOfPlay.h"
 #include "player/engine/Interpreter.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/engine/ScriptFile.h"
-#include "platform/Messages.h"
-#include "platform/Process.h"
-#include "player/engine/EndOfPlay.h"
 #include "player/presentation/Form2.h"
 #include "player/presentation/WindowGeometry.h"
 
@@ -62,7 +62,9 @@ void MainLoop() {
   }
 }
 
-PlayPhase CurrentPlayPhase() { return phase; }
+PlayPhase CurrentPlayPhase() {
+  return phase;
+}
 
 QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString& problem) {
   if (lineNumber <= 0) {

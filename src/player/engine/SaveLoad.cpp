@@ -32,8 +32,7 @@ std::vector<SaveItem> SaveItems() {
 // The save file for a save name, which must be a plain file name.
 QString SaveFilePath(const QString& name) {
   if (!IsPlainFileName(name)) {
-    throw ScriptError(
-        QStringLiteral("セーブ名「%1」はファイル名として使えません。").arg(name));
+    throw ScriptError(QStringLiteral("セーブ名「%1」はファイル名として使えません。").arg(name));
   }
   return WindowsFolder() + u'/' + name + QStringLiteral(".dat");
 }
@@ -65,8 +64,7 @@ void Save(const Args& a) {
   }
   const QString why = WriteWholeFile(path, EncodeCp932(text));
   if (!why.isEmpty()) {
-    throw ScriptError(
-        QStringLiteral("セーブファイル「%1」を書き込めません: %2").arg(path, why));
+    throw ScriptError(QStringLiteral("セーブファイル「%1」を書き込めません: %2").arg(path, why));
   }
 }
 

@@ -15,9 +15,10 @@ void LoadScriptFile(const QString& name, double startLine) {
   }
   const QStringList lines = SplitLines(DecodeTextFile(*bytes));
   if (lines.size() > PlayerState::kLastLine) {
-    throw ScriptError(QStringLiteral("スクリプトファイル「%1」は %2 行あります。読み込めるのは 5000 行までです。")
-                          .arg(name)
-                          .arg(lines.size()));
+    throw ScriptError(
+        QStringLiteral("スクリプトファイル「%1」は %2 行あります。読み込めるのは 5000 行までです。")
+            .arg(name)
+            .arg(lines.size()));
   }
   PlayerState& s = State();
   for (int i = 0; i <= PlayerState::kLastLine; ++i) {
@@ -30,4 +31,6 @@ void LoadScriptFile(const QString& name, double startLine) {
   s.ScriptName = name;
 }
 
-void FileChangeTo(const Args& a) { LoadScriptFile(a.Text(0), a.Number(1)); }
+void FileChangeTo(const Args& a) {
+  LoadScriptFile(a.Text(0), a.Number(1));
+}

@@ -31,7 +31,9 @@ QString LoopHeadEnding(int m) {
 
 }  // namespace
 
-void JumpTo(const Args& a) { JumpToLine(a.Number(0)); }
+void JumpTo(const Args& a) {
+  JumpToLine(a.Number(0));
+}
 
 void SetFlag(const Args& a) {
   const int v = a.Variable(0);
@@ -70,7 +72,9 @@ void CompNum(const Args& a) {
   State().Flags[a.Variable(2)] = first < second ? 0 : (first == second ? 1 : 2);
 }
 
-void CompStr(const Args& a) { JumpEither(a.Text(0) == a.Text(1), a.Number(2), a.Number(3)); }
+void CompStr(const Args& a) {
+  JumpEither(a.Text(0) == a.Text(1), a.Number(2), a.Number(3));
+}
 
 void JumpByFlag(const Args& a) {
   JumpEither(State().Flags[a.Variable(0)] == a.Number(1), a.Number(2), a.Number(3));
@@ -114,8 +118,7 @@ void GetTickCountCommand(const Args& a) {
 void Hold(const Args& a) {
   const double ms = RoundHalfEven(a.Number(0));
   if (ms < 0) {
-    throw ScriptError(
-        QStringLiteral("待ち時間 %1 ミリ秒が負の値です。").arg(FormatNumber(ms)));
+    throw ScriptError(QStringLiteral("待ち時間 %1 ミリ秒が負の値です。").arg(FormatNumber(ms)));
   }
   SleepMilliseconds(static_cast<int64_t>(std::fmin(ms, 1e15)));
 }

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "common/ScriptNumber.h"
+
+namespace {
+
+struct ReadCase {
+  const char16_t* text;
+  double value;
+};
+
+class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTest, ReadsTheLongestLeadingNumberAfterRemovingBlanks) {
+  EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf16(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNumberTest,
+    testing::Values(ReadCase{u"12", 12}, ReadCase{u" 1 2 ", 12}, ReadCase{u"-3", -3},
+                    ReadCase{u"+4", 4}, ReadCase{u".5", 0.5}, ReadCase{u"-.5", -0.5},
+                    ReadCase{u"5.", 5}, ReadCase{u"2.5e2", 250}, ReadCase{u"1E-2", 0.01},
+                    ReadCase{u"3e", 3}, ReadCase{u"3e+", 3}, ReadCase{u"12abc", 12},
+                    ReadCase{u"abc", 0}, ReadCase{u"", 0}, ReadCase{u"-", 0}, ReadCase{u".", 0},
+                    ReadCase{u"--3", 0}, ReadCase{u"1.2.3", 1.2}, ReadCase{u"９", 0},
+                    ReadCase{u"9997", 9997}));
+
+TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(2.6), 3);
+  EXPECT_EQ(RoundHalfEven(-0.4), 0);
+}
+
+TEST(RoundToRangeTest, RefusesValuesOutsideTheRange) {
+  EXPECT_EQ(RoundToRange(32767.4, -32768, 32767), 32767);
+  EXPECT_FALSE(RoundToRange(32767.6, -32768, 32767));
+  EXPECT_EQ(RoundToRange(-32768.5, -32768, 32767), -32768);
+  EXPECT_FALSE(RoundToRange(-32769, -32768, 32767));
+  EXPECT_FALSE(RoundToRange(1e300, 0, 99));
+}
+
+struct FormatCase {
+  double value;
+  const char* text;
+};
+
+class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesNumbersWithoutBlankOrLeadingZero) {
+  EXPECT_EQ(FormatNumber(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTest,
+                         testing::Values(FormatCase{0, "0"}, FormatCase{-0.0, "0"},
+                                         FormatCase{12, "12"}, FormatCase{-3, "-3"},
+                                         FormatCase{0.5, ".5"}, FormatCase{-0.5, "-.5"},
+                                         FormatCase{2.5, "2.5"}, FormatCase{0.1, ".1"},
+                                         FormatCase{1.0 / 3, ".333333333333333"},
+                                         FormatCase{123456789012345, "123456789012345"},
+                                         FormatCase{1e15, "1E+15"}, FormatCase{9996, "9996"}));
+
+TEST(FormatNumberTest, FifteenDigitsReadBackExactlyForTypicalValues) {
+  for (double value : {2.5, -7.25, 0.001, 123.456, -99999.5}) {
+    EXPECT_EQ(ReadNumber(FormatNumber(value)), value) << value;
+  }
+}
+
+}  // namespace
