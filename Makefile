@@ -1,0 +1,31 @@
+# The two entry points: `make run` plays the sample novel, `make test` runs every test headless.
+# Both install what is missing and build first.
+
+BUILD ?= build
+JOBS ?= 2
+
+.PHONY: deps build run test bench clean
+
+deps:
+	bash scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/zunta samples/demo/top.txt
+
+# Tests run without a display or sound card, saves and temporary files in a folder of their own.
+test: build
+	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	ZUNTA_WINDOWS_DIR=$(CURDIR)/$(BUILD)/test-windows \
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	bash bench/run-all.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)
