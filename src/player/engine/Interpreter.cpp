@@ -1,6 +1,7 @@
 #include "player/engine/Interpreter.h"
 
 #include "player/engine/Commands.h"
+#include "player/presentation/PresentationCommands.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ struct Command {
 // first ("<SelectEX" before "<Select", "<PlaySEASync" before "<PlaySE", ...).
 const Command kCommands[] = {
     {QLatin1String("<File Change to"), FileChangeTo},
-    {QLatin1String("<Image Load"), NotYetPlayable},
-    {QLatin1String("<Splite Load"), NotYetPlayable},
-    {QLatin1String("<Image Draw"), NotYetPlayable},
+    {QLatin1String("<Image Load"), ImageLoad},
+    {QLatin1String("<Splite Load"), SpliteLoad},
+    {QLatin1String("<Image Draw"), ImageDraw},
     {QLatin1String("<Image Update"), NotYetPlayable},
     {QLatin1String("<SelectEX"), NotYetPlayable},
     {QLatin1String("<Select"), NotYetPlayable},
@@ -38,41 +39,41 @@ const Command kCommands[] = {
     {QLatin1String("<SetFlag"), SetFlag},
     {QLatin1String("<JumpByFlag"), JumpByFlag},
     {QLatin1String("<JumpByMouseBuffer"), JumpByMouseBuffer},
-    {QLatin1String("<Locate"), NotYetPlayable},
-    {QLatin1String("<SetTextArea"), NotYetPlayable},
-    {QLatin1String("<SetFontSize"), NotYetPlayable},
-    {QLatin1String("<SetFontColor"), NotYetPlayable},
-    {QLatin1String("<PutText"), NotYetPlayable},
-    {QLatin1String("<ClearBuffer>"), NotYetPlayable},
+    {QLatin1String("<Locate"), Locate},
+    {QLatin1String("<SetTextArea"), SetTextAreaCommand},
+    {QLatin1String("<SetFontSize"), SetFontSize},
+    {QLatin1String("<SetFontColor"), SetFontColor},
+    {QLatin1String("<PutText"), PutTextCommand},
+    {QLatin1String("<ClearBuffer>"), ClearBuffer},
     {QLatin1String("<ClearMouseBuffer>"), NotYetPlayable},
     {QLatin1String("<END>"), End},
-    {QLatin1String("<SetCaption"), NotYetPlayable},
+    {QLatin1String("<SetCaption"), SetCaption},
     {QLatin1String("<Hold"), Hold},
-    {QLatin1String("<Splite Draw"), NotYetPlayable},
+    {QLatin1String("<Splite Draw"), SpliteDraw},
     {QLatin1String("<CalcFlags"), CalcFlags},
     {QLatin1String("<CheckKeyBuffer"), CheckKeyBuffer},
     {QLatin1String("<ClearKeyBuffer>"), NotYetPlayable},
-    {QLatin1String("<ClearSpliteBuffer>"), NotYetPlayable},
-    {QLatin1String("<FontChange"), NotYetPlayable},
-    {QLatin1String("<SetFontShadowColor"), NotYetPlayable},
-    {QLatin1String("<SetShadowOffset"), NotYetPlayable},
-    {QLatin1String("<SetFontBold"), NotYetPlayable},
-    {QLatin1String("<SetFontItalic"), NotYetPlayable},
+    {QLatin1String("<ClearSpliteBuffer>"), ClearSpliteBuffer},
+    {QLatin1String("<FontChange"), FontChange},
+    {QLatin1String("<SetFontShadowColor"), SetFontShadowColor},
+    {QLatin1String("<SetShadowOffset"), SetShadowOffset},
+    {QLatin1String("<SetFontBold"), SetFontBold},
+    {QLatin1String("<SetFontItalic"), SetFontItalic},
     {QLatin1String("<LetKeyBuffer"), LetKeyBuffer},
     {QLatin1String("<LetMouseBuffer"), LetMouseBuffer},
     {QLatin1String("<CompNum"), CompNum},
     {QLatin1String("<GetTickCount"), GetTickCountCommand},
-    {QLatin1String("<PosInit>"), NotYetPlayable},
-    {QLatin1String("<PTO>"), NotYetPlayable},
+    {QLatin1String("<PosInit>"), PosInitCommand},
+    {QLatin1String("<PTO>"), PTOCommand},
     {QLatin1String("<BeginLoop"), BeginLoop},
     {QLatin1String("<EndLoop"), EndLoop},
     {QLatin1String("<InRect"), InRect},
-    {QLatin1String("<ChangeWindowSize"), NotYetPlayable},
+    {QLatin1String("<ChangeWindowSize"), ChangeWindowSizeCommand},
     {QLatin1String("<DispEffect"), NotYetPlayable},
-    {QLatin1String("<StepText"), NotYetPlayable},
-    {QLatin1String("<SetCharSpace"), NotYetPlayable},
+    {QLatin1String("<StepText"), StepText},
+    {QLatin1String("<SetCharSpace"), SetCharSpace},
     {QLatin1String("<EnableMessageSkip"), NotYetPlayable},
-    {QLatin1String("<AutoPTO"), NotYetPlayable},
+    {QLatin1String("<AutoPTO"), AutoPTOCommand},
     {QLatin1String("<Image Show"), NotYetPlayable},
     {QLatin1String("<DownToneD"), NotYetPlayable},
     {QLatin1String("<DownTone"), NotYetPlayable},
@@ -89,11 +90,11 @@ void InterpretLine(const QString& line) {
     return;
   }
   if (line == QLatin1String(";")) {
-    NotYetPlayable(Args(line));
+    BlankLine(Args(line));
     return;
   }
   if (!line.isEmpty() && !line.contains(u'<')) {
-    NotYetPlayable(Args(line));
+    PlainTextLine(line);
     return;
   }
   for (const Command& command : kCommands) {

@@ -9,6 +9,7 @@
 #include "player/engine/ScriptError.h"
 #include "player/engine/ScriptFile.h"
 #include "player/presentation/Form2.h"
+#include "player/presentation/TextArea.h"
 #include "player/presentation/WindowGeometry.h"
 
 namespace {
@@ -43,6 +44,7 @@ void MainLoop() {
   ChangeWindowSize(640, 480);
   s.CursorX = -1;
   s.CursorY = -1;
+  PosInit();
   s.CurrentLine = -1;
   s.SelectPosX = 20;
   s.SelectPosY = 20;

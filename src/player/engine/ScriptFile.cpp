@@ -7,6 +7,7 @@
 #include "player/engine/NovelFiles.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
+#include "player/presentation/Pictures.h"
 
 void LoadScriptFile(const QString& name, double startLine) {
   const std::optional<std::string> bytes = ReadWholeFile(NovelFilePath(name));
@@ -28,6 +29,7 @@ void LoadScriptFile(const QString& name, double startLine) {
   s.ScriptLines[n + 1] = kEndText;
   s.ScriptLines[n + 2] = kEndCommand;
   JumpToLine(startLine);
+  ClearBuffers();
   s.ScriptName = name;
 }
 

@@ -1,11 +1,14 @@
 #include "player/presentation/Form2.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
+#include "player/presentation/DisplaySurfaces.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ Form2::Form2() {
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(640, 480);
+  setFixedSize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
 }
 
 Form2::~Form2() {
@@ -30,7 +33,24 @@ Form2::~Form2() {
 
 void Form2::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
+  const QImage& fore = Surfaces().Fore.Image();
+  if (fore.size() != size()) {
+    painter.fillRect(rect(), Qt::black);
+  }
+  painter.drawImage(0, 0, fore);
+}
+
+// A key press or a left click is input for the waiting script and ends the pacing of step text.
+void Form2::keyPressEvent(QKeyEvent* event) {
+  State().InputArrived = 1;
+  State().StepTextPacing = 0;
+}
+
+void Form2::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    State().InputArrived = 1;
+    State().StepTextPacing = 0;
+  }
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
@@ -50,4 +70,6 @@ void Form2::closeEvent(QCloseEvent* event) {
   }
 }
 
-Form2* MainForm() { return mainForm; }
+Form2* MainForm() {
+  return mainForm;
+}

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// The player's main window: the picture the reader sees, 640 x 480 during play.
+// The player's main window: it shows the visible surface Fore over its whole client area.
 class Form2 : public QWidget {
  public:
   Form2();
@@ -11,6 +11,8 @@ class Form2 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The main window of the player, or nullptr before it exists.

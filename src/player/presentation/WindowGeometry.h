@@ -1,13 +1,23 @@
 #pragma once
 
+#include "player/engine/CommandSyntax.h"
+
 // The size of the player window's client area and the drawing size derived from it.
 
-// Makes the client area width x height and sets ScreenWidth and ScreenHeight to the next
-// multiple of 8 above each.
+// Makes the client area width x height, sizes every surface to it and sets ScreenWidth and
+// ScreenHeight to the next multiple of 8 above each.
 void SetClientSize(int width, int height);
 
-// SetClientSize, and the text area's bottom and right become height and width.
+// SetClientSize, with the text area's bottom and right set to height and width in between (which
+// checks the text area and puts the text cursor back to its start).
 void ChangeWindowSize(int width, int height);
 
 // The drawing size for a client size: the next multiple of 8 above it (640 gives 648).
-inline int DrawingSize(int clientSize) { return clientSize + 8 - clientSize % 8; }
+inline int DrawingSize(int clientSize) {
+  return clientSize + 8 - clientSize % 8;
+}
+
+// <ChangeWindowSize:width:height:>
+void ChangeWindowSizeCommand(const Args& a);
+// <SetCaption:text:>
+void SetCaption(const Args& a);

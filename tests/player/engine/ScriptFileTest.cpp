@@ -34,7 +34,8 @@ TEST_F(ScriptFileTest, AFileOf4999LinesShowsTheEndTextAtIndex5000AndGoesIdle) {
   LoadScriptFile("top.txt", 1);
   EXPECT_EQ(State().ScriptLines[5000], QStringLiteral("テキストの終端です"));
   EXPECT_EQ(State().ScriptLines[5001], "<END>");
-  MainLoop();  // returns: the end command lies beyond the loop
+  State().SkipKeyHeld = 1;  // the end text's wait for a click or key passes at once
+  MainLoop();               // returns: the end command lies beyond the loop
   EXPECT_EQ(State().CurrentLine, 5000);
 }
 

@@ -1,0 +1,79 @@
+// Drawing speed: one full page of text printed character by character with its shadow and shown
+// in the window, and one update of the visible surface from the page, at 640 x 480.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "player/engine/PlayerState.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/Form2.h"
+#include "player/presentation/Pictures.h"
+#include "player/presentation/ScreenCopies.h"
+#include "player/presentation/TextArea.h"
+#include "player/presentation/TextOutput.h"
+#include "player/presentation/WindowGeometry.h"
+
+namespace {
+
+// The row count and row length that fill a 640 x 480 text area with the starting font.
+constexpr int kRows = 22;
+constexpr int kRowLength = 33;
+
+// The main window as play starts it, showing white text with a shadow.
+void StartPlay() {
+  PlayerState& s = State();
+  s.TextAreaTop = 0;
+  s.TextAreaLeft = 0;
+  s.TextAreaBottom = 480;
+  s.TextAreaRight = 640;
+  ChangeWindowSize(640, 480);
+  s.CursorX = -1;
+  s.CursorY = -1;
+  PosInit();
+  Surfaces().TextBuffer.textColor = 0xffffff;
+  s.ShadowOffsetX = 2;
+  s.ShadowOffsetY = 2;
+}
+
+void BM_PrintAndShowFullPage(benchmark::State& state) {
+  Form2 window;
+  window.show();
+  StartPlay();
+  QString row;
+  for (int i = 0; i < kRowLength; ++i) {
+    row += QChar(u'あ' + i % 80);
+  }
+  for (auto _ : state) {
+    ClearBuffers();
+    PosInit();
+    for (int i = 0; i < kRows; ++i) {
+      PutText(row);
+    }
+    ShowPage();
+  }
+  state.counters["chars/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kRows * kRowLength, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PrintAndShowFullPage)->Unit(benchmark::kMillisecond);
+
+void BM_ShowPage(benchmark::State& state) {
+  Form2 window;
+  window.show();
+  StartPlay();
+  for (auto _ : state) {
+    ShowPage();
+  }
+}
+BENCHMARK(BM_ShowPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

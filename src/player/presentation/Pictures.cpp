@@ -1,0 +1,86 @@
+#include "player/presentation/Pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include "player/engine/NovelFiles.h"
+#include "player/engine/PlayerState.h"
+#include "player/engine/ScriptError.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/ScreenCopies.h"
+
+QImage LoadPicture(const QString& name) {
+  const QString path = NovelFilePath(name);
+  if (!QFileInfo(path).isFile()) {
+    throw ScriptError(QStringLiteral("画像ファイル「%1」が見つかりません。").arg(name));
+  }
+  // The name's ending picks the decoder; a file whose ending does not fit is recognised by its
+  // contents.
+  QImageReader reader(path);
+  const QImage decoded = reader.read();
+  if (decoded.isNull()) {
+    throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。")
+                          .arg(name, reader.errorString()));
+  }
+  // Transparent parts of a picture show the surface's black background.
+  QImage picture = BlackImage(decoded.width(), decoded.height());
+  QPainter painter(&picture);
+  painter.drawImage(0, 0, decoded);
+  return picture;
+}
+
+void DrawImageRegion(const std::array<double, 6>& region) {
+  State().LastImageDraw = region;
+  const auto [x1, y1, x2, y2, dx, dy] = region;
+  DisplaySurfaces& surfaces = Surfaces();
+  CopyRect(surfaces.TextBuffer, surfaces.ImageBuffer, x1, y1, x2 - x1, y2 - y1, dx, dy);
+}
+
+void DrawSprite(const std::array<double, 4>& sprite) {
+  const QString what = QStringLiteral("スプライトの位置と大きさ");
+  const int x = ToInt16(sprite[0], what);
+  const int y = ToInt16(sprite[1], what);
+  const int w = ToInt16(sprite[2], what);
+  const int h = ToInt16(sprite[3], what);
+  State().LastSpriteDraw = sprite;
+  if (w <= 0 || h <= 0) {
+    return;
+  }
+  DisplaySurfaces& surfaces = Surfaces();
+  CopyPixels(surfaces.SpliteBuffer, w, 0, w, h, surfaces.TextBuffer, x, y, RasterOp::And);
+  CopyPixels(surfaces.SpliteBuffer, 0, 0, w, h, surfaces.TextBuffer, x, y, RasterOp::Or);
+}
+
+void ClearBuffers() {
+  DisplaySurfaces& surfaces = Surfaces();
+  surfaces.ImageBuffer.Clear();
+  surfaces.TextBuffer.Clear();
+}
+
+void ImageLoad(const Args& a) {
+  const QImage picture = LoadPicture(a.Text(0));
+  DisplaySurfaces& surfaces = Surfaces();
+  surfaces.ImageBuffer.SetBasePicture(picture);
+  surfaces.SavedImage.SetBasePicture(picture);
+}
+
+void ImageDraw(const Args& a) {
+  DrawImageRegion({a.Number(0), a.Number(1), a.Number(2), a.Number(3), a.Number(4), a.Number(5)});
+}
+
+void SpliteLoad(const Args& a) {
+  Surfaces().SpliteBuffer.SetBasePicture(LoadPicture(a.Text(0)));
+}
+
+void SpliteDraw(const Args& a) {
+  DrawSprite({a.Number(0), a.Number(1), a.Number(2), a.Number(3)});
+}
+
+void ClearBuffer(const Args&) {
+  ClearBuffers();
+}
+
+void ClearSpliteBuffer(const Args&) {
+  State().LastSpriteDraw = {0, 0, 0, 0};
+}

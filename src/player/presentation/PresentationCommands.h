@@ -1,0 +1,10 @@
+#pragma once
+
+// The script commands of the presentation: the window, pictures and sprites, text and pages.
+
+#include "player/presentation/Pages.h"
+#include "player/presentation/Pictures.h"
+#include "player/presentation/TextArea.h"
+#include "player/presentation/TextCommands.h"
+#include "player/presentation/TextOutput.h"
+#include "player/presentation/WindowGeometry.h"

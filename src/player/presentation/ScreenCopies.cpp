@@ -1,0 +1,56 @@
+#include "player/presentation/ScreenCopies.h"
+
+#include <algorithm>
+
+#include "common/ScriptNumber.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "player/engine/PlayerState.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/Form2.h"
+
+namespace {
+
+// Pixel numbers far outside any surface are held where clipping still removes them.
+int ToPixel(double value) {
+  return static_cast<int>(RoundHalfEven(std::clamp(value, -1e8, 1e8)));
+}
+
+}  // namespace
+
+void CopyWhole(const Surface& source, Surface& destination) {
+  const PlayerState& s = State();
+  CopyPixels(source, 0, 0, ToPixel(s.ScreenWidth), ToPixel(s.ScreenHeight), destination, 0, 0,
+             RasterOp::Copy);
+}
+
+void CopyRect(Surface& destination, const Surface& source, double sourceLeft, double sourceTop,
+              double width, double height, double destX, double destY) {
+  CopyPixels(source, ToPixel(sourceLeft), ToPixel(sourceTop), ToPixel(width), ToPixel(height),
+             destination, ToPixel(destX), ToPixel(destY), RasterOp::Copy);
+}
+
+void PresentFore() {
+  if (Form2* form = MainForm()) {
+    form->repaint();
+  }
+}
+
+void ShowPage() {
+  DisplaySurfaces& surfaces = Surfaces();
+  CopyWhole(surfaces.TextBuffer, surfaces.Fore);
+  PresentFore();
+}
+
+void PaceFrame(int32_t mark, int frameMs) {
+  const PlayerState& s = State();
+  // The tick count wraps like a 32-bit counter; the difference wraps with it.
+  const int32_t elapsed =
+      static_cast<int32_t>(static_cast<uint32_t>(TickCount()) - static_cast<uint32_t>(mark));
+  const int remaining = elapsed < frameMs ? frameMs - elapsed : 0;
+  const double scale = s.ScreenWidth > 0 && s.ScreenHeight > 0
+                           ? (640 / s.ScreenWidth) * (480 / s.ScreenHeight)
+                           : 1.0;
+  SleepMilliseconds(static_cast<int64_t>(RoundHalfEven(remaining * scale)));
+  YieldToEvents();
+}

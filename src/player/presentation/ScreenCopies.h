@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "player/presentation/Surface.h"
+
+// The copies between the window's surfaces and the pacing of timed frames.
+
+// Plain copy of the whole drawing size (ScreenWidth x ScreenHeight) at (0, 0).
+void CopyWhole(const Surface& source, Surface& destination);
+
+// Plain copy of the width x height rectangle at (sourceLeft, sourceTop) of the source to
+// (destX, destY) of the destination; every number is rounded to a whole pixel first.
+void CopyRect(Surface& destination, const Surface& source, double sourceLeft, double sourceTop,
+              double width, double height, double destX, double destY);
+
+// Makes what has been drawn into Fore visible on the screen now.
+void PresentFore();
+
+// Shows the composed page: CopyWhole from TextBuffer to Fore, then presents Fore.
+void ShowPage();
+
+// Ends a frame that began at the tick count mark: sleeps what is left of frameMs, scaled by the
+// drawing size, then lets the window handle its events once.
+void PaceFrame(int32_t mark, int frameMs);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Text output: laying text out on the page character by character, with its shadow, and the
+// waits of a plain text line.
+
+// Lays the text out on TextBuffer inside the text area, from the one-shot cursor or where the last
+// output left off. A trailing "_" leaves the line open; otherwise it ends with a line break. When
+// a row would begin too near the bottom, the page is cleared (before the first character) or
+// marked with "▽" and cleared after a click or key (inside the text).
+void PutText(const QString& text);
+
+// A plain text line: printed (character by character in step-text mode), shown, then LineWait.
+void PlainTextLine(const QString& text);
+
+// Draws the wait mark "▼" with its shadow on Fore, waits for a click or key, and turns the page
+// when AutoPTO is 1.
+void LineWait();
+
+// Waits as <Wait Keys> does: InputArrived := 0, then, unless message skip is held, handles events
+// until a click or key sets InputArrived.
+void WaitForClickOrKey();

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "platform/Folders.h"
+#include "player/engine/Interpreter.h"
+#include "player/engine/PlayerState.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/Form2.h"
+#include "player/presentation/TextArea.h"
+#include "player/presentation/WindowGeometry.h"
+
+// The main window at the start of play, with the picture fixtures in its novel folder.
+class PresentationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QDir(folder_.path()).mkpath(QStringLiteral("novel"));
+    QDir(folder_.path()).mkpath(QStringLiteral("windows"));
+    const QDir pictures(QStringLiteral(ZUNTA_TEST_DATA "/pictures"));
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(pictures.filePath(name), NovelPath() + u'/' + name));
+    }
+    SetNovelFolder(NovelPath());
+    qputenv("ZUNTA_WINDOWS_DIR", (folder_.path() + QStringLiteral("/windows")).toUtf8());
+    State() = PlayerState{};
+    Surfaces() = DisplaySurfaces{};
+    window_ = std::make_unique<Form2>();
+    window_->show();
+    PlayerState& s = State();
+    s.TextAreaTop = 0;
+    s.TextAreaLeft = 0;
+    s.TextAreaBottom = 480;
+    s.TextAreaRight = 640;
+    ChangeWindowSize(640, 480);
+    s.CursorX = -1;
+    s.CursorY = -1;
+    PosInit();
+  }
+
+  void TearDown() override {
+    window_.reset();
+    qunsetenv("ZUNTA_WINDOWS_DIR");
+  }
+
+  QString NovelPath() const { return folder_.path() + QStringLiteral("/novel"); }
+  Form2& Window() { return *window_; }
+
+  static void Run(const QString& line) { InterpretLine(line); }
+
+  // Runs a line that may wait for input. Each time it lets the window handle events, Fore is
+  // recorded and a key is pressed; the records are returned, one per yield.
+  std::vector<QImage> RunAnswering(const QString& line) {
+    std::vector<QImage> shots;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      shots.push_back(Surfaces().Fore.Image().copy());
+      QTest::keyClick(window_.get(), Qt::Key_Space);
+    });
+    answer.start();
+    InterpretLine(line);
+    return shots;
+  }
+
+  // White text on a black page, so that glyphs show up against it.
+  static void UseWhiteText() { Run(QStringLiteral("<SetFontColor:255:255:255:>")); }
+
+  // The smallest rectangle within area holding every pixel that is not black.
+  static QRect Ink(const QImage& image, const QRect& area) {
+    QRect box;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+      for (int x = within.left(); x <= within.right(); ++x) {
+        if ((image.pixel(x, y) & 0xffffff) != 0) {
+          box |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    return box;
+  }
+  static QRect Ink(const QImage& image) { return Ink(image, image.rect()); }
+
+  static int LineHeight() { return Surfaces().TextBuffer.LineHeight(); }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<Form2> window_;
+};
