@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Form2.h"
@@ -12,7 +13,6 @@
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextArea.h"
 #include "player/presentation/TextOutput.h"
-#include "player/presentation/WindowGeometry.h"
 
 namespace {
 
@@ -22,15 +22,8 @@ constexpr int kRowLength = 33;
 
 // The main window as play starts it, showing white text with a shadow.
 void StartPlay() {
+  PreparePlay();
   PlayerState& s = State();
-  s.TextAreaTop = 0;
-  s.TextAreaLeft = 0;
-  s.TextAreaBottom = 480;
-  s.TextAreaRight = 640;
-  ChangeWindowSize(640, 480);
-  s.CursorX = -1;
-  s.CursorY = -1;
-  PosInit();
   Surfaces().TextBuffer.textColor = 0xffffff;
   s.ShadowOffsetX = 2;
   s.ShadowOffsetY = 2;

@@ -35,7 +35,7 @@ void ReportPlayStopped(const QString& text) {
 
 }  // namespace
 
-void MainLoop() {
+void PreparePlay() {
   PlayerState& s = State();
   s.TextAreaTop = 0;
   s.TextAreaLeft = 0;
@@ -49,6 +49,11 @@ void MainLoop() {
   s.SelectPosX = 20;
   s.SelectPosY = 20;
   s.SelectRowGap = 3;
+}
+
+void MainLoop() {
+  PreparePlay();
+  PlayerState& s = State();
   for (int i = 0; i <= PlayerState::kLastLine; ++i) {
     while (MustWaitBeforeLine(s)) {
       WaitForEvents();

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// Sets what play starts with: the text area and window of 640 x 480, the text cursor, the line
+// register before index 0 and the position of in-window choices.
+void PreparePlay();
+
 // Runs the loaded script from index 0 until the line index passes 5000. Returns only then (or
 // by a ScriptError): ending play ends the process.
 void MainLoop();

@@ -13,11 +13,10 @@
 
 #include "platform/Folders.h"
 #include "player/engine/Interpreter.h"
+#include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Form2.h"
-#include "player/presentation/TextArea.h"
-#include "player/presentation/WindowGeometry.h"
 
 // The main window at the start of play, with the picture fixtures in its novel folder.
 class PresentationTest : public testing::Test {
@@ -36,15 +35,7 @@ class PresentationTest : public testing::Test {
     Surfaces() = DisplaySurfaces{};
     window_ = std::make_unique<Form2>();
     window_->show();
-    PlayerState& s = State();
-    s.TextAreaTop = 0;
-    s.TextAreaLeft = 0;
-    s.TextAreaBottom = 480;
-    s.TextAreaRight = 640;
-    ChangeWindowSize(640, 480);
-    s.CursorX = -1;
-    s.CursorY = -1;
-    PosInit();
+    PreparePlay();
   }
 
   void TearDown() override {

@@ -1,5 +1,6 @@
 #include "PresentationFixture.h"
 #include "player/presentation/ScreenCopies.h"
+#include "player/presentation/WindowGeometry.h"
 
 namespace {
 
