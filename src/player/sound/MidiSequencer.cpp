@@ -1,0 +1,118 @@
+#include "player/sound/MidiSequencer.h"
+
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+#include "player/sound/AudioOutput.h"
+#include "player/sound/SoundFontLookup.h"
+#include "player/sound/SoundProblems.h"
+
+MidiSequencer* MidiSequencer::Get() {
+  static MidiSequencer* const sequencer = Create();
+  return sequencer;
+}
+
+MidiSequencer* MidiSequencer::Create() {
+  if (!OpenAudioOutput()) {
+    return nullptr;
+  }
+  const QString soundFont = FindSoundFont();
+  if (soundFont.isEmpty()) {
+    ReportSoundProblem(QStringLiteral("SoundFont が見つかりません（%1）。音楽は鳴りません。")
+                           .arg(SoundFontCandidates().join(QStringLiteral("、"))));
+    return nullptr;
+  }
+  // FluidSynth's own messages stay muted: sound problems are reported here, once, while a broken
+  // piece that the loop timer restarts would be logged every 500 ms, and a small SoundFont
+  // would bring a warning for every preset it lacks.
+  fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", kOutputRate);
+  // Samples are read when a piece chooses an instrument, so a large SoundFont costs little memory.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setnum(settings, "synth.gain", 0.5);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (synth == nullptr ||
+      fluid_synth_sfload(synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+    ReportSoundProblem(
+        QStringLiteral("SoundFont「%1」を読み込めません。音楽は鳴りません。").arg(soundFont));
+    if (synth != nullptr) {
+      delete_fluid_synth(synth);
+    }
+    delete_fluid_settings(settings);
+    return nullptr;
+  }
+  // The sequencer, its synthesiser and their settings live as long as the process.
+  auto* sequencer = new MidiSequencer(synth);
+  Mix_HookMusic(&MidiSequencer::Render, sequencer);
+  return sequencer;
+}
+
+void MidiSequencer::Render(void* self, uint8_t* stream, int length) {
+  auto* sequencer = static_cast<MidiSequencer*>(self);
+  std::lock_guard lock(sequencer->mutex_);
+  if (!sequencer->running_) {
+    std::memset(stream, 0, static_cast<size_t>(length));
+    return;
+  }
+  fluid_synth_write_s16(sequencer->synth_, length / kOutputFrameBytes, stream, 0, 2, stream, 1, 2);
+}
+
+void MidiSequencer::ResetLocked() {
+  running_ = false;
+  if (player_ != nullptr) {
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
+  fluid_synth_system_reset(synth_);
+}
+
+void MidiSequencer::Load(const std::string& midi) {
+  std::lock_guard lock(mutex_);
+  ResetLocked();
+  piece_ = midi;
+}
+
+void MidiSequencer::Play() {
+  std::lock_guard lock(mutex_);
+  if (player_ == nullptr) {
+    player_ = new_fluid_player(synth_);
+    fluid_player_add_mem(player_, piece_.data(), piece_.size());
+    fluid_player_play(player_);
+  }
+  running_ = true;
+}
+
+void MidiSequencer::Stop() {
+  std::lock_guard lock(mutex_);
+  running_ = false;
+  fluid_synth_all_sounds_off(synth_, -1);
+}
+
+void MidiSequencer::Rewind() {
+  std::lock_guard lock(mutex_);
+  ResetLocked();
+}
+
+void MidiSequencer::Unload() {
+  std::lock_guard lock(mutex_);
+  ResetLocked();
+  piece_.clear();
+}
+
+bool MidiSequencer::Playing() const {
+  std::lock_guard lock(mutex_);
+  if (!running_ || player_ == nullptr || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+    return false;
+  }
+  // FluidSynth's player goes on for a grace time after the last event, while sounds fade; the
+  // piece itself ends at the end of its longest track. Before the first rendered block the file
+  // is not read yet and the length is 0.
+  const int length = fluid_player_get_total_ticks(player_);
+  return length == 0 || fluid_player_get_current_tick(player_) < length;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+// Where the sound commands find the files they play.
+
+// The file to play for a music or sound-effect name of the script. Loose files are the novel's
+// own; in a bound novel the extracted file is copied to copyName ("zunta.mid" for music,
+// "zunta.wav" for effects) in the Windows folder, replacing the copy before, and that copy is
+// played.
+QString SoundFilePath(const QString& name, QLatin1String copyName);
+
+// Copies source to copyName in the Windows folder, replacing any file of that name whatever its
+// letter case, and returns the copy's path. A copy that cannot be made is a script error.
+QString CopyIntoWindowsFolder(const QString& source, QLatin1String copyName);

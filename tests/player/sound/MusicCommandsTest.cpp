@@ -1,0 +1,99 @@
+#include <QTimer>
+
+#include "AudioCapture.h"
+#include "SoundTest.h"
+#include "player/sound/MusicTimer.h"
+#include "player/sound/SoundCommands.h"
+
+namespace {
+
+class MusicCommandsTest : public SoundTest {};
+
+class MidiFileTest : public MusicCommandsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MidiFileTest, Sounds) {
+  const int64_t mark = CaptureMark();
+  Run(PlayBGM, QStringLiteral("<PlayBGM:%1:>").arg(QString::fromLatin1(GetParam())));
+  EXPECT_EQ(MusicMode(), QStringLiteral("playing"));
+  WaitForAudio(1.0);
+  EXPECT_GT(Rms(CapturedSince(mark)), kLoud);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MidiFileTest,
+                         ::testing::Values("tune0.mid", "tune1.mid", "sustained.mid"));
+
+TEST_F(MusicCommandsTest, FinishedPieceStartsAgainFromTheBeginning) {
+  const int64_t mark = CaptureMark();
+  Run(PlayBGM, QStringLiteral("<PlayBGM:loop2s.mid:>"));
+  WaitForAudio(7.2);
+  // Every pass sounds a note at its start and another one second later.
+  const std::vector<double> onsets = Onsets(CapturedSince(mark));
+  ASSERT_GE(onsets.size(), 6u);
+  for (size_t i = 0; i + 1 < onsets.size(); ++i) {
+    const double gap = onsets[i + 1] - onsets[i];
+    if (i % 2 == 0) {
+      EXPECT_NEAR(gap, 1.0, 0.05) << "note " << i;
+    } else {
+      // The rest of the 2-second piece, then at most 500 ms until the loop timer restarts it.
+      EXPECT_GT(gap, 0.95) << "note " << i;
+      EXPECT_LT(gap, 1.0 + 0.5 + 0.15) << "note " << i;
+    }
+  }
+  EXPECT_TRUE(Timer1().isActive());
+}
+
+TEST_F(MusicCommandsTest, StopSilencesTheMusicAndDisablesTheTimer) {
+  Run(PlayBGM, QStringLiteral("<PlayBGM:sustained.mid:>"));
+  WaitForAudio(0.3);
+  Run(PlayBGM, QStringLiteral("<PlayBGM:STOP:>"));
+  EXPECT_FALSE(Timer1().isActive());
+  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  WaitForAudio(0.1);
+  const int64_t mark = CaptureMark();
+  WaitForAudio(1.2);
+  EXPECT_LT(Rms(CapturedSince(mark)), kQuiet);
+}
+
+TEST_F(MusicCommandsTest, StopWithoutMusicFailsHarmlessly) {
+  Run(PlayBGM, QStringLiteral("<PlayBGM:STOP:>"));
+  EXPECT_FALSE(Timer1().isActive());
+  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+}
+
+TEST_F(MusicCommandsTest, NamesEndingInStopStopTheMusic) {
+  const struct {
+    const char* name;
+    bool stops;
+  } cases[] = {
+      {"STOP", true}, {"bgmSTOP", true}, {"stop", false}, {"Stop", false}, {"STOP.mid", false}};
+  for (const auto& c : cases) {
+    Run(PlayBGM, QStringLiteral("<PlayBGM:sustained.mid:>"));
+    Run(PlayBGM, QStringLiteral("<PlayBGM:%1:>").arg(QString::fromLatin1(c.name)));
+    EXPECT_EQ(MusicMode(), c.stops ? QStringLiteral("(failed)") : QStringLiteral("playing"))
+        << c.name;
+    EXPECT_EQ(Timer1().isActive(), !c.stops) << c.name;
+    Run(PlayBGM, QStringLiteral("<PlayBGM:STOP:>"));
+  }
+}
+
+TEST_F(MusicCommandsTest, SecondPieceLeavesTheFirstPlaying) {
+  Run(PlayBGM, QStringLiteral("<PlayBGM:loop2s.mid:>"));
+  WaitForAudio(0.5);
+  const int64_t mark = CaptureMark();
+  Run(PlayBGM, QStringLiteral("<PlayBGM:sustained.mid:>"));
+  WaitForAudio(3.0);
+  // The held organ chord would leave no quiet between the notes of the first piece.
+  const std::vector<double> onsets = Onsets(CapturedSince(mark));
+  ASSERT_GE(onsets.size(), 2u);
+  EXPECT_EQ(MusicMode(), QStringLiteral("playing"));
+}
+
+TEST_F(MusicCommandsTest, UnplayableMusicLeavesTheTimerRetrying) {
+  Run(PlayBGM, QStringLiteral("<PlayBGM:missing.mid:>"));
+  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  EXPECT_TRUE(Timer1().isActive());
+  WaitForAudio(0.6);
+  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+}
+
+}  // namespace

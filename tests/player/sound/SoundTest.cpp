@@ -1,0 +1,24 @@
+#include "SoundTest.h"
+
+#include "AudioCapture.h"
+#include "platform/Folders.h"
+#include "player/engine/PlayerState.h"
+#include "player/sound/AudioOutput.h"
+#include "player/sound/MediaControl.h"
+#include "player/sound/SoundCommands.h"
+
+void SoundTest::SetUp() {
+  SetNovelFolder(SoundFixtures());
+  State().BoundMode = 0;
+  // The capture runs from here on, whether or not the test's first command opens the output.
+  ASSERT_TRUE(OpenAudioOutput());
+}
+
+void SoundTest::TearDown() {
+  StopMusicAndSound();
+}
+
+QString SoundTest::MusicMode() {
+  const MediaReply reply = Media().Send(QStringLiteral("status ID1 mode"));
+  return reply.ok ? reply.text : QStringLiteral("(failed)");
+}
