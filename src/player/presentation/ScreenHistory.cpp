@@ -1,26 +1,14 @@
 #include "player/presentation/ScreenHistory.h"
 
-#include "common/ScriptNumber.h"
-#include "platform/Clock.h"
-#include "platform/Events.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/EffectFrames.h"
 #include "player/presentation/ScreenCopies.h"
 
 void BlindsCopy(const Surface& source, Surface& destination) {
   PlayerState& s = State();
   s.EffectBusy = 1;
-  const int width = static_cast<int>(RoundHalfEven(s.ScreenWidth));
-  const int height = static_cast<int>(RoundHalfEven(s.ScreenHeight));
-  for (int pass = 0; pass <= 8; ++pass) {
-    const int32_t mark = TickCount();
-    for (int row = 0; row <= height; row += 8) {
-      CopyPixels(source, 0, pass + row, width, 1, destination, 0, pass + row, RasterOp::Copy);
-    }
-    YieldToEvents();
-    PresentFore();
-    PaceFrame(mark, 25);
-  }
+  RunFrames(InterlacedRowFrames(source, destination, 25));
   s.EffectBusy = 0;
 }
 

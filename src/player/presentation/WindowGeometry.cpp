@@ -14,7 +14,9 @@ void ResizeWindowAndSurfaces(int width, int height) {
   // A window needs at least one pixel each way.
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (Form2* form = MainForm()) {
+  // In full screen the window keeps covering the screen and shows the surfaces scaled to fit.
+  Form2* form = MainForm();
+  if (form != nullptr && State().FullScreen == 0) {
     form->setFixedSize(width, height);
   }
   DisplaySurfaces& surfaces = Surfaces();

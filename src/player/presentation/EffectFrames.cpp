@@ -1,0 +1,45 @@
+#include "player/presentation/EffectFrames.h"
+
+#include "common/ScriptNumber.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "player/engine/PlayerState.h"
+#include "player/presentation/ScreenCopies.h"
+
+void RunFrames(const EffectFrames& frames) {
+  for (const EffectFrame& frame : frames) {
+    if (frame.prepare) {
+      frame.prepare();
+    }
+    const int32_t mark = TickCount();
+    frame.draw();
+    if (frame.yieldFirst) {
+      YieldToEvents();
+    }
+    PresentFore();
+    PaceFrame(mark, frame.frameMs);
+  }
+}
+
+DrawingBounds CurrentDrawingBounds() {
+  const PlayerState& s = State();
+  return {static_cast<int>(RoundHalfEven(s.ScreenWidth)),
+          static_cast<int>(RoundHalfEven(s.ScreenHeight))};
+}
+
+EffectFrames InterlacedRowFrames(const Surface& source, Surface& destination, int frameMs) {
+  const auto [width, height] = CurrentDrawingBounds();
+  EffectFrames frames;
+  for (int pass = 0; pass <= 8; ++pass) {
+    frames.push_back({{},
+                      [&source, &destination, pass, width, height] {
+                        for (int row = 0; row <= height; row += 8) {
+                          CopyPixels(source, 0, pass + row, width, 1, destination, 0, pass + row,
+                                     RasterOp::Copy);
+                        }
+                      },
+                      true,
+                      frameMs});
+  }
+  return frames;
+}

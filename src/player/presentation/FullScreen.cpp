@@ -1,0 +1,139 @@
+#include "player/presentation/FullScreen.h"
+
+#include <QElapsedTimer>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Messages.h"
+#include "player/engine/PlayerState.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/Form2.h"
+#include "player/presentation/WindowGeometry.h"
+
+namespace {
+
+// The size of the picture shown full screen.
+constexpr int kFullScreenWidth = 640;
+constexpr int kFullScreenHeight = 480;
+
+// How long the window system may take to make the window cover the screen.
+constexpr int kFullScreenWaitMs = 500;
+
+DisplayMode ModeOfScreen(const QScreen& screen) {
+  return {screen.size().width(), screen.size().height(), screen.depth(),
+          static_cast<int32_t>(std::lround(screen.refreshRate()))};
+}
+
+bool CoversScreen(const QWidget& form) {
+  const QScreen* screen = form.screen();
+  return screen != nullptr && form.geometry() == screen->geometry();
+}
+
+// Lets the window system carry out a request to cover the screen; true once the window does.
+bool AwaitCoveringScreen(const QWidget& form) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!CoversScreen(form) && !waited.hasExpired(kFullScreenWaitMs)) {
+    YieldToEvents();
+    SleepMilliseconds(5);
+  }
+  return CoversScreen(form);
+}
+
+// Asks for full screen; where the window system does not carry that out, the window is placed
+// over the whole screen instead.
+bool CoverScreen(QWidget& form) {
+  // The window's size is fixed to its client size; full screen needs it free.
+  form.setMinimumSize(0, 0);
+  form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  form.showFullScreen();
+  if (AwaitCoveringScreen(form)) {
+    return true;
+  }
+  if (const QScreen* screen = form.screen()) {
+    form.setGeometry(screen->geometry());
+  }
+  return AwaitCoveringScreen(form);
+}
+
+// Puts the window back to the client size and position it had before full screen.
+void RestoreWindow(Form2& form) {
+  const PlayerState& s = State();
+  SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
+  form.move(s.SavedWindowLeft, s.SavedWindowTop);
+}
+
+void EnterFullScreen() {
+  PlayerState& s = State();
+  Form2* form = MainForm();
+  if (s.FullScreen != 0 || form == nullptr) {
+    return;
+  }
+  const Surface& fore = Surfaces().Fore;
+  s.SavedClientHeight = fore.Height();
+  s.SavedClientWidth = fore.Width();
+  s.SavedWindowTop = form->y();
+  s.SavedWindowLeft = form->x();
+  SetClientSize(kFullScreenWidth, kFullScreenHeight);
+
+  if (!CoverScreen(*form)) {
+    form->showNormal();
+    RestoreWindow(*form);
+    ShowMessage(form, QMessageBox::NoIcon, QStringLiteral("ZUNTA"), QStringLiteral("失敗デス(T-T"));
+    return;
+  }
+  if (const QScreen* screen = form->screen()) {
+    s.DesktopMode = ModeOfScreen(*screen);
+    s.FullScreenMode = s.DesktopMode;
+    s.FullScreenMode.width = kFullScreenWidth;
+    s.FullScreenMode.height = kFullScreenHeight;
+    s.FullScreenMode.frequency = 0;
+  }
+  s.FullScreen = kTrue;
+}
+
+void LeaveFullScreen() {
+  PlayerState& s = State();
+  if (s.FullScreen == 0) {
+    return;
+  }
+  s.FullScreen = 0;
+  if (Form2* form = MainForm()) {
+    form->showNormal();
+    RestoreWindow(*form);
+  }
+}
+
+}  // namespace
+
+void SwitchFullScreen(int on) {
+  if (on == kTrue) {
+    EnterFullScreen();
+  } else if (on == 0) {
+    LeaveFullScreen();
+  }
+}
+
+QRect PictureRect(QSize window, QSize picture) {
+  if (State().FullScreen == 0 || picture.isEmpty()) {
+    return QRect(QPoint(0, 0), picture);
+  }
+  const QSize fitted = picture.scaled(window, Qt::KeepAspectRatio);
+  return QRect(
+      QPoint((window.width() - fitted.width()) / 2, (window.height() - fitted.height()) / 2),
+      fitted);
+}
+
+QPoint WindowToPicture(QPointF position) {
+  const QSize picture = Surfaces().Fore.Image().size();
+  const Form2* form = MainForm();
+  const QRect shown = PictureRect(form != nullptr ? form->size() : picture, picture);
+  if (shown.isEmpty()) {
+    return position.toPoint();
+  }
+  const double x = (position.x() - shown.x()) * picture.width() / shown.width();
+  const double y = (position.y() - shown.y()) * picture.height() / shown.height();
+  return QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+}
