@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "platform/HandlerGuard.h"
+
 void YieldToEvents() {
   QCoreApplication::processEvents();
+  RethrowHandlerError();
 }
 
 void WaitForEvents() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  RethrowHandlerError();
 }

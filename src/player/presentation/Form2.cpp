@@ -1,14 +1,14 @@
 #include "player/presentation/Form2.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
+#include "player/interaction/MainWindowInput.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/FullScreen.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ Form2::Form2() {
                  Qt::WindowMinimizeButtonHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
+  InstallInputHandlers(this);
 }
 
 Form2::~Form2() {
@@ -34,22 +35,15 @@ Form2::~Form2() {
 void Form2::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage& fore = Surfaces().Fore.Image();
-  if (fore.size() != size()) {
+  const QRect shown = PictureRect(size(), fore.size());
+  if (shown != rect()) {
     painter.fillRect(rect(), Qt::black);
   }
-  painter.drawImage(0, 0, fore);
-}
-
-// A key press or a left click is input for the waiting script and ends the pacing of step text.
-void Form2::keyPressEvent(QKeyEvent* event) {
-  State().InputArrived = 1;
-  State().StepTextPacing = 0;
-}
-
-void Form2::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    State().InputArrived = 1;
-    State().StepTextPacing = 0;
+  if (shown.size() == fore.size()) {
+    painter.drawImage(shown.topLeft(), fore);
+  } else {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shown, fore);
   }
 }
 

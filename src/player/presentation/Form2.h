@@ -11,8 +11,6 @@ class Form2 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The main window of the player, or nullptr before it exists.

@@ -5,6 +5,7 @@
 #include "platform/Events.h"
 #include "player/engine/CommandSyntax.h"
 #include "player/engine/PlayerState.h"
+#include "player/interaction/InputWait.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Pages.h"
 #include "player/presentation/ScreenCopies.h"
@@ -14,17 +15,6 @@ namespace {
 
 // The size of the wait marks, in points and, as every threshold, in pixels.
 constexpr double kMarkSize = 16;
-
-// Handles events until a click or key sets InputArrived; not at all while message skip is held.
-void AwaitInputArrived() {
-  const PlayerState& s = State();
-  if (s.SkipKeyHeld != 0) {
-    return;
-  }
-  while (s.InputArrived == 0) {
-    WaitForEvents();
-  }
-}
 
 // FS: the page's font size in points, used as pixels by the layout.
 double FontSize() {
@@ -163,13 +153,12 @@ void LineWait() {
   }
   PrintWithShadow(fore, s.TextAreaRight - 1.5 * kMarkSize, fore.y, QStringLiteral("▼"), true);
   PresentFore();
-  AwaitInputArrived();
+  AwaitInput(s.InputArrived);
   if (s.AutoPTO == 1) {
     PTO();
   }
 }
 
 void WaitForClickOrKey() {
-  State().InputArrived = 0;
-  AwaitInputArrived();
+  ClearAndAwaitInput(State().InputArrived);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+#include "player/presentation/Surface.h"
+
+// A small borderless modal dialog over the middle of the player window, its background the
+// darkened part of the picture beneath it. It cannot be closed or cancelled: only its own
+// confirmation hides it.
+class DarkenedDialog : public QDialog {
+ public:
+  DarkenedDialog(int width, int height);
+
+  // Centres the dialog on the player window, takes the darkened picture beneath it as its
+  // background and waits until it is hidden. The window's frame is taken into account when
+  // finding the picture beneath, except in full-screen mode unless frameInFullScreen.
+  void RunOverPlayer(bool frameInFullScreen);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  Surface background_;
+};

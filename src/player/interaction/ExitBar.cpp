@@ -1,0 +1,89 @@
+#include "player/interaction/ExitBar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+
+#include "platform/HandlerGuard.h"
+#include "player/engine/EndOfPlay.h"
+#include "player/presentation/SurfaceFonts.h"
+
+namespace {
+
+QPointer<QWidget>& Bar() {
+  static QPointer<QWidget> bar;
+  return bar;
+}
+
+// The mouse events of the strip, the bar and its label: they belong to these controls and never
+// reach the picture beneath.
+class ExitBarInput : public QObject {
+ public:
+  ExitBarInput(QWidget* strip, QObject* parent) : QObject(parent), strip_(strip) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+        if (watched == strip_ && Bar()) {
+          Bar()->show();
+        }
+        return true;
+      case QEvent::MouseButtonRelease: {
+        // A click: the left button released over the control it was pressed on.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* control = static_cast<QWidget*>(watched);
+        if (watched != strip_ && mouse->button() == Qt::LeftButton &&
+            control->rect().contains(mouse->position().toPoint())) {
+          RunHandler(CloseRequest);
+        }
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* strip_;
+};
+
+}  // namespace
+
+void CreateExitBar(QWidget* window) {
+  auto* strip = new QWidget(window);
+  strip->setObjectName(QStringLiteral("Image2"));
+  strip->setGeometry(0, 0, 640, 16);
+  strip->setMouseTracking(true);
+
+  auto* bar = new QWidget(window);
+  bar->setObjectName(QStringLiteral("Image1"));
+  bar->setGeometry(0, 0, 641, 17);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  bar->setPalette(palette);
+  bar->setAutoFillBackground(true);
+  bar->hide();
+  Bar() = bar;
+
+  auto* label = new QLabel(QStringLiteral("終了するにはこの灰色のバーを押してください。"), bar);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setGeometry(5, 2, 249, 17);
+  label->setFont(MakeQtFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false, false}));
+
+  auto* input = new ExitBarInput(strip, window);
+  for (QWidget* control : {strip, bar, static_cast<QWidget*>(label)}) {
+    control->installEventFilter(input);
+  }
+}
+
+void HideExitBar() {
+  if (Bar()) {
+    Bar()->hide();
+  }
+}

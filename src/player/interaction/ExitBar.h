@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// The grey exit bar at the top of the picture: an invisible strip (Image2) brings it up when the
+// pointer moves over it, and a click on the bar (Image1) or its label (Label1) asks to close.
+
+// Puts the strip and the hidden bar on the window.
+void CreateExitBar(QWidget* window);
+
+// Hides the bar, as a pointer move over the picture does.
+void HideExitBar();

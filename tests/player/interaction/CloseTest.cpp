@@ -1,0 +1,67 @@
+#include <QFile>
+#include <QLabel>
+
+#include "player/engine/MainLoop.h"
+#include "player/interaction/InteractionFixture.h"
+
+namespace {
+
+class CloseTest : public InteractionTest {
+ protected:
+  // A text line waiting for input at line 0, a line that a close skips and one that it reaches.
+  void WriteWaitingScript() {
+    WriteScript("top.txt", {QStringLiteral("閉じるまで待つ"), "<AutoSetStr:1:skipped:>",
+                            "<AutoSetStr:1:closed:>", "<Jump to:5000:>"});
+  }
+
+  // Plays the waiting script; once its text line waits, step runs.
+  int PlayAndThen(const std::function<void()>& step) {
+    return RunWithSteps([] { RunPlay(QStringLiteral("top.txt")); }, {[&] {
+                          EXPECT_EQ(State().PrintingText, 0);
+                          EXPECT_EQ(State().InputArrived, 0);
+                          step();
+                        }});
+  }
+
+  // Temporary files of a bound player, which the end of play deletes.
+  void WriteTemporaryFiles() {
+    for (const char* name : {"ZUNTA.Dmy", "zunta.mid", "zunta.wav"}) {
+      QFile file(WindowsPath() + u'/' + QLatin1String(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("x");
+    }
+  }
+  bool TemporaryFilesLeft() const { return !QDir(WindowsPath()).entryList(QDir::Files).isEmpty(); }
+};
+
+TEST_F(CloseTest, CloseDuringATextWaitJumpsToTheCloseLine) {
+  WriteWaitingScript();
+  State().JumpAtCloseLine = 1;
+  EXPECT_EQ(PlayAndThen([&] { Window()->close(); }), 1);
+  EXPECT_EQ(State().StrFlags[1], "closed");
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_EQ(State().MouseBuffer, 1);
+  EXPECT_EQ(State().KeyBuffer, 1);
+}
+
+TEST_F(CloseTest, CloseWithoutCloseLineEndsThePlayerAndDeletesItsTemporaryFiles) {
+  WriteWaitingScript();
+  WriteTemporaryFiles();
+  EXPECT_EXIT(PlayAndThen([&] { Window()->close(); }), testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(TemporaryFilesLeft());
+}
+
+TEST_F(CloseTest, ExitBarWithoutCloseLineEndsThePlayer) {
+  WriteWaitingScript();
+  WriteTemporaryFiles();
+  auto* label = Window()->findChild<QLabel*>("Label1");
+  EXPECT_EXIT(PlayAndThen([&] {
+                MovePointer(QPoint(20, 4));
+                MovePointer(QPoint(20, 5));
+                QTest::mouseClick(label, Qt::LeftButton);
+              }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(TemporaryFilesLeft());
+}
+
+}  // namespace

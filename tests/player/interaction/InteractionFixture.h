@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "common/Cp932.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "player/engine/CommandSyntax.h"
+#include "player/engine/MainLoop.h"
+#include "player/engine/PlayerState.h"
+#include "player/interaction/InteractionCommands.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/Form2.h"
+
+// The main window at the start of play with its input handlers, in a novel folder and a Windows
+// folder of the test's own.
+class InteractionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QDir(folder_.path()).mkpath(QStringLiteral("novel"));
+    QDir(folder_.path()).mkpath(QStringLiteral("windows"));
+    SetNovelFolder(NovelPath());
+    qputenv("ZUNTA_WINDOWS_DIR", WindowsPath().toUtf8());
+    State() = PlayerState{};
+    Surfaces() = DisplaySurfaces{};
+    window_ = std::make_unique<Form2>();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    PreparePlay();
+  }
+
+  void TearDown() override {
+    window_.reset();
+    qunsetenv("ZUNTA_WINDOWS_DIR");
+  }
+
+  QString NovelPath() const { return folder_.path() + QStringLiteral("/novel"); }
+  QString WindowsPath() const { return folder_.path() + QStringLiteral("/windows"); }
+  Form2* Window() { return window_.get(); }
+
+  // Writes a script file into the novel folder as CP932 with CR LF line ends.
+  void WriteScript(const QString& name, const QStringList& lines) {
+    ASSERT_TRUE(WriteWholeFile(NovelPath() + u'/' + name,
+                               EncodeCp932(lines.join(QStringLiteral("\r\n")) + "\r\n"))
+                    .isEmpty());
+  }
+
+  // Runs a command that may wait while a timer carries out the steps one at a time, each once
+  // the window has handled the one before and no timed effect runs. Returns how many steps had
+  // been carried out when the command returned; -1 when it still yielded a hundred times after
+  // the last step (it is then released from its wait, so that the test goes on).
+  static int RunWithSteps(const std::function<void()>& command,
+                          const std::vector<std::function<void()>>& steps) {
+    size_t done = 0;
+    int idle = 0;
+    bool released = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      PlayerState& s = State();
+      if (s.EffectBusy == 1) {
+        return;
+      }
+      if (done < steps.size()) {
+        steps[done++]();
+        return;
+      }
+      if (++idle < 100) {
+        return;
+      }
+      released = true;
+      s.InputArrived = 1;
+      s.MouseBuffer = 1;
+      s.KeyBuffer = 1;
+      s.ChoiceOpen = 0;
+      s.ChoiceIndex = 0;
+    });
+    timer.start();
+    command();
+    return released ? -1 : static_cast<int>(done);
+  }
+
+  // Answers the next modal dialog once it is shown: the answer gets the dialog.
+  static void AnswerModal(const std::function<void(QWidget*)>& answer) {
+    QTimer::singleShot(0, [answer] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        answer(dialog);
+      } else {
+        AnswerModal(answer);
+      }
+    });
+  }
+
+  // A command function run on its command line.
+  static std::function<void()> Command(void (*run)(const Args&), const QString& line) {
+    return [run, line] { run(Args(line)); };
+  }
+
+  void Click(Qt::MouseButton button, QPoint at = QPoint(300, 300)) {
+    QTest::mouseClick(Window(), button, {}, at);
+  }
+  // Moves the pointer over the window, to whichever of its controls lies there.
+  void MovePointer(QPoint at) { QTest::mouseMove(Window()->windowHandle(), at); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(Window(), key, modifiers);
+  }
+
+  // Fills a surface with one colour.
+  static void Fill(Surface& surface, QRgb color) { surface.Image().fill(color); }
+  static QRgb ForePixel(int x, int y) { return Surfaces().Fore.Image().pixel(x, y) & 0xffffff; }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<Form2> window_;
+};
