@@ -7,12 +7,18 @@
 #include "player/engine/Jumps.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
+#include "player/presentation/FullScreen.h"
+#include "player/sound/SoundCommands.h"
 
 void EndPlay(int status) {
+  StopMusicAndSound();
   const QString folder = WindowsFolder();
   for (const QLatin1String name :
        {QLatin1String("zunta.dmy"), QLatin1String("zunta.mid"), QLatin1String("zunta.wav")}) {
     DeleteFileQuietly(ResolveInFolder(folder, name).path);
+  }
+  if (State().FullScreen != 0) {
+    SwitchFullScreen(0);
   }
   EndProcess(status);
 }

@@ -1,12 +1,11 @@
 #include "player/engine/Interpreter.h"
 
 #include "player/engine/Commands.h"
+#include "player/interaction/InteractionCommands.h"
 #include "player/presentation/PresentationCommands.h"
+#include "player/sound/SoundCommands.h"
 
 namespace {
-
-// A command whose part of the player is not built yet: it is recognised and does nothing.
-void NotYetPlayable(const Args&) {}
 
 struct Command {
   QLatin1String literal;
@@ -20,20 +19,20 @@ const Command kCommands[] = {
     {QLatin1String("<Image Load"), ImageLoad},
     {QLatin1String("<Splite Load"), SpliteLoad},
     {QLatin1String("<Image Draw"), ImageDraw},
-    {QLatin1String("<Image Update"), NotYetPlayable},
-    {QLatin1String("<SelectEX"), NotYetPlayable},
-    {QLatin1String("<Select"), NotYetPlayable},
+    {QLatin1String("<Image Update"), ImageUpdateCommand},
+    {QLatin1String("<SelectEX"), SelectEX},
+    {QLatin1String("<Select"), Select},
     {QLatin1String("<Jump to"), JumpTo},
-    {QLatin1String("<Wait Keys>"), NotYetPlayable},
-    {QLatin1String("<Wait KeyIn>"), NotYetPlayable},
-    {QLatin1String("<Wait Mouse>"), NotYetPlayable},
+    {QLatin1String("<Wait Keys>"), WaitKeys},
+    {QLatin1String("<Wait KeyIn>"), WaitKeyIn},
+    {QLatin1String("<Wait Mouse>"), WaitMouse},
     {QLatin1String("<Save"), Save},
     {QLatin1String("<Load"), Load},
-    {QLatin1String("<PlayBGM"), NotYetPlayable},
-    {QLatin1String("<PlaySEASync"), NotYetPlayable},
-    {QLatin1String("<PlaySE"), NotYetPlayable},
-    {QLatin1String("<SetStringsWithDefault"), NotYetPlayable},
-    {QLatin1String("<SetStrings"), NotYetPlayable},
+    {QLatin1String("<PlayBGM"), PlayBGM},
+    {QLatin1String("<PlaySEASync"), PlaySEASync},
+    {QLatin1String("<PlaySE"), PlaySE},
+    {QLatin1String("<SetStringsWithDefault"), SetStringsWithDefault},
+    {QLatin1String("<SetStrings"), SetStrings},
     {QLatin1String("<CompStr"), CompStr},
     {QLatin1String("<AutoSetStr"), AutoSetStr},
     {QLatin1String("<SetFlag"), SetFlag},
@@ -45,14 +44,14 @@ const Command kCommands[] = {
     {QLatin1String("<SetFontColor"), SetFontColor},
     {QLatin1String("<PutText"), PutTextCommand},
     {QLatin1String("<ClearBuffer>"), ClearBuffer},
-    {QLatin1String("<ClearMouseBuffer>"), NotYetPlayable},
+    {QLatin1String("<ClearMouseBuffer>"), ClearMouseBuffer},
     {QLatin1String("<END>"), End},
     {QLatin1String("<SetCaption"), SetCaption},
     {QLatin1String("<Hold"), Hold},
     {QLatin1String("<Splite Draw"), SpliteDraw},
     {QLatin1String("<CalcFlags"), CalcFlags},
     {QLatin1String("<CheckKeyBuffer"), CheckKeyBuffer},
-    {QLatin1String("<ClearKeyBuffer>"), NotYetPlayable},
+    {QLatin1String("<ClearKeyBuffer>"), ClearKeyBuffer},
     {QLatin1String("<ClearSpliteBuffer>"), ClearSpliteBuffer},
     {QLatin1String("<FontChange"), FontChange},
     {QLatin1String("<SetFontShadowColor"), SetFontShadowColor},
@@ -69,18 +68,18 @@ const Command kCommands[] = {
     {QLatin1String("<EndLoop"), EndLoop},
     {QLatin1String("<InRect"), InRect},
     {QLatin1String("<ChangeWindowSize"), ChangeWindowSizeCommand},
-    {QLatin1String("<DispEffect"), NotYetPlayable},
+    {QLatin1String("<DispEffect"), DispEffect},
     {QLatin1String("<StepText"), StepText},
     {QLatin1String("<SetCharSpace"), SetCharSpace},
-    {QLatin1String("<EnableMessageSkip"), NotYetPlayable},
+    {QLatin1String("<EnableMessageSkip"), EnableMessageSkip},
     {QLatin1String("<AutoPTO"), AutoPTOCommand},
-    {QLatin1String("<Image Show"), NotYetPlayable},
-    {QLatin1String("<DownToneD"), NotYetPlayable},
-    {QLatin1String("<DownTone"), NotYetPlayable},
-    {QLatin1String("<SetSelectPos"), NotYetPlayable},
-    {QLatin1String("<SpliteDownTone"), NotYetPlayable},
+    {QLatin1String("<Image Show"), ImageShow},
+    {QLatin1String("<DownToneD"), DownToneD},
+    {QLatin1String("<DownTone"), DownTone},
+    {QLatin1String("<SetSelectPos"), SetSelectPos},
+    {QLatin1String("<SpliteDownTone"), SpliteDownTone},
     {QLatin1String("<JumpAtClose"), JumpAtClose},
-    {QLatin1String("<DisabledRightClick"), NotYetPlayable},
+    {QLatin1String("<DisabledRightClick"), DisabledRightClick},
 };
 
 }  // namespace
