@@ -105,5 +105,3 @@ void BM_Extract50MB(benchmark::State& state) {
 BENCHMARK(BM_Extract50MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,9 +2,7 @@
 // loop with its yield after every line, and a label jump that scans a full file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "common/Cp932.h"
 #include "platform/Files.h"
@@ -73,12 +71,3 @@ void BM_LabelJumpInFullFile(benchmark::State& state) {
 BENCHMARK(BM_LabelJumpInFullFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 #include "player/engine/CommandSyntax.h"
@@ -83,12 +82,3 @@ void BM_WaitForClickCpu(benchmark::State& state) {
 BENCHMARK(BM_WaitForClickCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,9 +2,6 @@
 // in the window, and one update of the visible surface from the page, at 640 x 480.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -61,12 +58,3 @@ void BM_ShowPage(benchmark::State& state) {
 BENCHMARK(BM_ShowPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
