@@ -23,15 +23,15 @@ TextArea CurrentTextArea() {
 // screen; leaving brings back its size and position. The text area stays as it was. Twice.
 TEST_F(EffectTest, FullScreenKeepsAndRestoresTheWindow) {
   ChangeWindowSize(800, 600);
-  Window().move(37, 41);
-  const QPoint position = Window().pos();
+  Window()->move(37, 41);
+  const QPoint position = Window()->pos();
   const TextArea area = CurrentTextArea();
   ASSERT_EQ(area, (TextArea{0, 0, 600, 800}));
-  const QSize screen = Window().screen()->size();
+  const QSize screen = Window()->screen()->size();
   for (int round = 0; round < 2; ++round) {
     SwitchFullScreen(kTrue);
     EXPECT_EQ(State().FullScreen, kTrue);
-    EXPECT_EQ(Window().geometry(), Window().screen()->geometry());
+    EXPECT_EQ(Window()->geometry(), Window()->screen()->geometry());
     EXPECT_EQ(Surfaces().Fore.Image().size(), QSize(640, 480));
     EXPECT_EQ(State().ScreenWidth, 648);
     EXPECT_EQ(State().ScreenHeight, 488);
@@ -43,8 +43,8 @@ TEST_F(EffectTest, FullScreenKeepsAndRestoresTheWindow) {
 
     SwitchFullScreen(0);
     EXPECT_EQ(State().FullScreen, 0);
-    EXPECT_EQ(Window().size(), QSize(800, 600));
-    EXPECT_EQ(Window().pos(), position);
+    EXPECT_EQ(Window()->size(), QSize(800, 600));
+    EXPECT_EQ(Window()->pos(), position);
     EXPECT_EQ(Surfaces().Fore.Image().size(), QSize(800, 600));
     EXPECT_EQ(State().ScreenWidth, 808);
     EXPECT_EQ(State().ScreenHeight, 608);
@@ -56,7 +56,7 @@ TEST_F(EffectTest, FullScreenKeepsAndRestoresTheWindow) {
 // other numbers do nothing.
 TEST_F(EffectTest, SwitchingToTheCurrentStateDoesNothing) {
   SwitchFullScreen(0);
-  EXPECT_EQ(Window().size(), QSize(640, 480));
+  EXPECT_EQ(Window()->size(), QSize(640, 480));
   SwitchFullScreen(1);
   EXPECT_EQ(State().FullScreen, 0);
   ChangeWindowSize(320, 200);
@@ -64,21 +64,21 @@ TEST_F(EffectTest, SwitchingToTheCurrentStateDoesNothing) {
   SwitchFullScreen(kTrue);
   EXPECT_EQ(State().SavedClientWidth, 320);
   SwitchFullScreen(0);
-  EXPECT_EQ(Window().size(), QSize(320, 200));
+  EXPECT_EQ(Window()->size(), QSize(320, 200));
 }
 
 // In full screen the picture is scaled to fit with its aspect kept and black bars around it;
 // window positions map back to picture pixels.
 TEST_F(EffectTest, FullScreenShowsThePictureScaledWithBars) {
   SwitchFullScreen(kTrue);
-  const QSize window = Window().size();
+  const QSize window = Window()->size();
   const QRect shown = PictureRect(window, QSize(640, 480));
   EXPECT_TRUE(shown.width() == window.width() || shown.height() == window.height());
   EXPECT_NEAR(shown.width() * 480.0 / shown.height(), 640, 2);
   EXPECT_EQ(shown.center(), QRect(QPoint(0, 0), window).center());
 
   Surfaces().Fore.Image().fill(qRgb(250, 250, 250));
-  const QImage painted = Window().grab().toImage();
+  const QImage painted = Window()->grab().toImage();
   EXPECT_EQ(painted.pixel(shown.center()), qRgb(250, 250, 250));
   if (shown.left() > 0) {
     EXPECT_EQ(painted.pixel(shown.left() - 1, window.height() / 2), qRgb(0, 0, 0));

@@ -1,61 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "common/Cp932.h"
-#include "platform/Files.h"
-#include "platform/Folders.h"
+#include "PlayerFixture.h"
 #include "player/engine/CommandSyntax.h"
-#include "player/engine/MainLoop.h"
-#include "player/engine/PlayerState.h"
 #include "player/interaction/InteractionCommands.h"
-#include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 
-// The main window at the start of play with its input handlers, in a novel folder and a Windows
-// folder of the test's own.
-class InteractionTest : public testing::Test {
+// The main window at the start of play with its input handlers.
+class InteractionTest : public PlayerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QDir(folder_.path()).mkpath(QStringLiteral("novel"));
-    QDir(folder_.path()).mkpath(QStringLiteral("windows"));
-    SetNovelFolder(NovelPath());
-    qputenv("ZUNTA_WINDOWS_DIR", WindowsPath().toUtf8());
-    State() = PlayerState{};
-    Surfaces() = DisplaySurfaces{};
-    window_ = std::make_unique<Form2>();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    PreparePlay();
-  }
-
-  void TearDown() override {
-    window_.reset();
-    qunsetenv("ZUNTA_WINDOWS_DIR");
-  }
-
-  QString NovelPath() const { return folder_.path() + QStringLiteral("/novel"); }
-  QString WindowsPath() const { return folder_.path() + QStringLiteral("/windows"); }
-  Form2* Window() { return window_.get(); }
-
-  // Writes a script file into the novel folder as CP932 with CR LF line ends.
-  void WriteScript(const QString& name, const QStringList& lines) {
-    ASSERT_TRUE(WriteWholeFile(NovelPath() + u'/' + name,
-                               EncodeCp932(lines.join(QStringLiteral("\r\n")) + "\r\n"))
-                    .isEmpty());
-  }
-
   // Runs a command that may wait while a timer carries out the steps one at a time, each once
   // the window has handled the one before and no timed effect runs. Returns how many steps had
   // been carried out when the command returned; -1 when it still yielded a hundred times after
@@ -119,8 +76,4 @@ class InteractionTest : public testing::Test {
   // Fills a surface with one colour.
   static void Fill(Surface& surface, QRgb color) { surface.Image().fill(color); }
   static QRgb ForePixel(int x, int y) { return Surfaces().Fore.Image().pixel(x, y) & 0xffffff; }
-
- private:
-  QTemporaryDir folder_;
-  std::unique_ptr<Form2> window_;
 };

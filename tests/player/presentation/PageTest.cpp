@@ -82,7 +82,7 @@ TEST_F(PageTest, PreviousPageViewShowsThePageBeforeTheLastTurnAndClosesBackToThe
   EXPECT_GE(shown.left(), 300);
   EXPECT_GE(shown.top(), 300);
   EXPECT_LT(shown.top(), 400);
-  EXPECT_EQ(Window().grab().toImage().pixel(0, 0), Fore().pixel(0, 0));
+  EXPECT_EQ(Window()->grab().toImage().pixel(0, 0), Fore().pixel(0, 0));
   ClosePreviousPageView();
   EXPECT_EQ(State().PrevPageShown, 0);
   EXPECT_EQ(Fore(), screen);

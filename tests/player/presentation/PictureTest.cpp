@@ -25,7 +25,7 @@ TEST_P(PictureFormatTest, LoadedPictureIsDrawnIntoThePageAndShownWithIt) {
   Run(QStringLiteral("<Image Draw:0:0:640:480:10:20:>"));
   EXPECT_EQ(Surfaces().Fore.Image().pixel(10, 20), qRgb(0, 0, 0));  // not shown yet
   ShowPage();
-  const QImage painted = Window().grab().toImage();
+  const QImage painted = Window()->grab().toImage();
   EXPECT_TRUE(Near(painted.pixel(10, 20), GetParam().color));
   EXPECT_EQ(painted.pixel(9, 20), qRgb(0, 0, 0));
   EXPECT_EQ(painted.pixel(10, 19), qRgb(0, 0, 0));

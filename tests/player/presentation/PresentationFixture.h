@@ -1,50 +1,23 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-#include <memory>
 #include <vector>
 
-#include "platform/Folders.h"
+#include "PlayerFixture.h"
 #include "player/engine/Interpreter.h"
-#include "player/engine/MainLoop.h"
-#include "player/engine/PlayerState.h"
-#include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 
 // The main window at the start of play, with the picture fixtures in its novel folder.
-class PresentationTest : public testing::Test {
+class PresentationTest : public PlayerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QDir(folder_.path()).mkpath(QStringLiteral("novel"));
-    QDir(folder_.path()).mkpath(QStringLiteral("windows"));
+    PlayerTest::SetUp();
     const QDir pictures(QStringLiteral(ZUNTA_TEST_DATA "/pictures"));
     for (const QString& name : pictures.entryList(QDir::Files)) {
       ASSERT_TRUE(QFile::copy(pictures.filePath(name), NovelPath() + u'/' + name));
     }
-    SetNovelFolder(NovelPath());
-    qputenv("ZUNTA_WINDOWS_DIR", (folder_.path() + QStringLiteral("/windows")).toUtf8());
-    State() = PlayerState{};
-    Surfaces() = DisplaySurfaces{};
-    window_ = std::make_unique<Form2>();
-    window_->show();
-    PreparePlay();
   }
-
-  void TearDown() override {
-    window_.reset();
-    qunsetenv("ZUNTA_WINDOWS_DIR");
-  }
-
-  QString NovelPath() const { return folder_.path() + QStringLiteral("/novel"); }
-  Form2& Window() { return *window_; }
 
   static void Run(const QString& line) { InterpretLine(line); }
 
@@ -56,7 +29,7 @@ class PresentationTest : public testing::Test {
     answer.setInterval(0);
     QObject::connect(&answer, &QTimer::timeout, [&] {
       shots.push_back(Surfaces().Fore.Image().copy());
-      QTest::keyClick(window_.get(), Qt::Key_Space);
+      QTest::keyClick(Window(), Qt::Key_Space);
     });
     answer.start();
     InterpretLine(line);
@@ -82,8 +55,4 @@ class PresentationTest : public testing::Test {
   static QRect Ink(const QImage& image) { return Ink(image, image.rect()); }
 
   static int LineHeight() { return Surfaces().TextBuffer.LineHeight(); }
-
- private:
-  QTemporaryDir folder_;
-  std::unique_ptr<Form2> window_;
 };

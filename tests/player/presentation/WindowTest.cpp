@@ -20,7 +20,7 @@ TEST_P(DrawingSizeTest, ClientSizeGivesTheNextMultipleOf8AboveIt) {
   const PlayerState& s = State();
   EXPECT_EQ(s.ScreenWidth, c.drawingWidth);
   EXPECT_EQ(s.ScreenHeight, c.drawingHeight);
-  EXPECT_EQ(Window().size(), QSize(c.width, c.height));
+  EXPECT_EQ(Window()->size(), QSize(c.width, c.height));
   EXPECT_EQ(Surfaces().Fore.Image().size(), QSize(c.width, c.height));
   EXPECT_EQ(Surfaces().TextBuffer.Image().size(), QSize(c.width, c.height));
   EXPECT_EQ(s.TextAreaTop, 10);
@@ -38,17 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DrawingSizeTest,
 
 TEST_F(WindowTest, CommandsResizeTheWindowAndSetTheCaption) {
   Run(QStringLiteral("<ChangeWindowSize:320:240:>"));
-  EXPECT_EQ(Window().size(), QSize(320, 240));
+  EXPECT_EQ(Window()->size(), QSize(320, 240));
   Run(QStringLiteral("<SetCaption:物語 %Flag01%:>"));
-  EXPECT_EQ(Window().windowTitle(), QStringLiteral("物語 0"));
+  EXPECT_EQ(Window()->windowTitle(), QStringLiteral("物語 0"));
   Run(QStringLiteral("<SetCaption::>"));
-  EXPECT_EQ(Window().windowTitle(), QString());
+  EXPECT_EQ(Window()->windowTitle(), QString());
 }
 
 TEST_F(WindowTest, ShownPageIsWhatTheWindowPaints) {
   Surfaces().TextBuffer.Image().fill(qRgb(10, 20, 30));
   ShowPage();
-  const QImage painted = Window().grab().toImage();
+  const QImage painted = Window()->grab().toImage();
   EXPECT_EQ(painted.pixel(0, 0), qRgb(10, 20, 30));
   EXPECT_EQ(painted.pixel(639, 479), qRgb(10, 20, 30));
 }
