@@ -2,27 +2,39 @@
 # Measures, under Xvfb, the time from starting the player to its first text page being visible on
 # the screen, and the player's resident memory at that moment.
 #
-#   bench/first-page.sh [player] [script] [runs]
+#   bench/first-page.sh [build folder] [script] [runs]
+#
+# Without a script it plays a page of its own: the demo's background picture and a line of
+# Japanese text with its shadow, shown at once (no music, no transition).
 #
 # The first run waits until the screen has settled and keeps that picture; every run then polls
-# the screen (about every 30 ms, the cost of one capture) until it shows exactly that picture.
+# the screen (every few milliseconds, the cost of one capture) until it shows exactly that picture.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-player=${1:-$here/build-pres/bin/zunta}
-script=${2:-$here/samples/demo/top.txt}
+build=${1:-$here/build}
+player=$build/bin/zunta
+script=${2:-}
 runs=${3:-5}
 
 if [ -z "${FIRST_PAGE_INSIDE_XVFB:-}" ]; then
   export FIRST_PAGE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 660x500x24 -noreset" "$0" "$player" "$script" "$runs"
+  exec xvfb-run -a -s "-screen 0 660x500x24 -noreset" "$0" "$build" "$script" "$runs"
 fi
 
-windows=$(mktemp -d)
-trap 'rm -rf "$windows"' EXIT
-export ZUNTA_WINDOWS_DIR=$windows
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ZUNTA_WINDOWS_DIR=$work/windows
+if [ -z "$script" ]; then
+  mkdir -p "$work/novel"
+  cp "$here/samples/demo/bg.jpg" "$work/novel/"
+  printf '%s\r\n' '<Image Load:bg.jpg:>' '<Image Draw:0:0:640:480:0:0:>' \
+    '<SetFontColor:255:255:255:>' '<SetShadowOffset:2:2:>' \
+    'はじめのページです。クリックで次へ進みます。' | iconv -f UTF-8 -t CP932 >"$work/novel/top.txt"
+  script=$work/novel/top.txt
+fi
 
-screen_hash() { import -silent -window root rgb:- | md5sum | cut -d' ' -f1; }
+screen_hash() { xwd -root -silent | md5sum | cut -d' ' -f1; }
 now_ns() { date +%s%N; }
 
 stop() {

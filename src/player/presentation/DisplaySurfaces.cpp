@@ -5,7 +5,7 @@
 
 DisplaySurfaces::DisplaySurfaces() {
   for (Surface* surface : {&Fore, &TextBuffer, &ImageBuffer, &SpliteBuffer, &SavedImage,
-                           &LastDispImage[0], &LastDispImage[1], &LastDispImage[2]}) {
+                           &LastDispImage[0], &LastDispImage[2]}) {
     surface->Resize(640, 480);
   }
   TextBuffer.SetFont({QStringLiteral("ＭＳ ゴシック"), 14.25, false, false});

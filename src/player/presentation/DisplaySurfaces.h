@@ -13,7 +13,8 @@ struct DisplaySurfaces {
   Surface ImageBuffer;   // the loaded background picture, possibly toned down
   Surface SpliteBuffer;  // the loaded sprite sheet: picture left, mask right
   Surface SavedImage;    // the background picture as loaded, for the hidden-text view
-  // 0: the screen kept while a view is shown; 2: the page before the last page clear.
+  // 0: the screen kept while a view is shown; 2: the page before the last page clear. Nothing
+  // draws on 1: it keeps its numbering only and is never given the window's size.
   std::array<Surface, 3> LastDispImage;
 };
 

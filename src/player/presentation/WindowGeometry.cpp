@@ -22,8 +22,7 @@ void ResizeWindowAndSurfaces(int width, int height) {
   DisplaySurfaces& surfaces = Surfaces();
   for (Surface* surface :
        {&surfaces.Fore, &surfaces.ImageBuffer, &surfaces.TextBuffer, &surfaces.SavedImage,
-        &surfaces.LastDispImage[0], &surfaces.LastDispImage[1], &surfaces.LastDispImage[2],
-        &surfaces.SpliteBuffer}) {
+        &surfaces.LastDispImage[0], &surfaces.LastDispImage[2], &surfaces.SpliteBuffer}) {
     surface->Resize(width, height);
   }
 }
