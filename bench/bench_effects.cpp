@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -45,9 +44,10 @@ void StartPlay() {
   Surfaces().TextBuffer.Image().fill(qRgb(200, 180, 160));
 }
 
-// The frame time as pacing scales it at the drawing size of a 640 x 480 window.
+// The frame time as pacing scales it at the drawing size of a 640 x 480 window: the least time a
+// frame lasts.
 double ScaledFrameMs(int frameMs) {
-  return std::round(frameMs * (640.0 / 648) * (480.0 / 488));
+  return frameMs * (640.0 / 648) * (480.0 / 488);
 }
 
 // The seconds since the clock started.

@@ -14,3 +14,9 @@ void SleepMilliseconds(int64_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
 }
+
+void SleepFractionalMilliseconds(double milliseconds) {
+  if (milliseconds > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
+  }
+}

@@ -11,7 +11,7 @@ void RunFrames(const EffectFrames& frames) {
     if (frame.prepare) {
       frame.prepare();
     }
-    const int32_t mark = TickCount();
+    const FrameMark mark = FrameClock();
     frame.draw();
     if (frame.yieldFirst) {
       YieldToEvents();

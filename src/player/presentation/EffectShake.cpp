@@ -21,7 +21,7 @@ void Shake(int dx, int dy) {
   Surface& fore = surfaces.Fore;
   const auto [w, h] = CurrentDrawingBounds();
   for (int n = 25; n >= 0; --n) {
-    const int32_t mark = TickCount();
+    const FrameMark mark = FrameClock();
     // Shifted forward by n; the strip that falls off the far edge comes back at the near one
     // (sideways into the gap at the left, up and down right below the gap at the top).
     CopyPixels(snapshot, 0, 0, w - n * dx, h - n * dy, fore, n * dx, n * dy, RasterOp::Copy);

@@ -42,15 +42,13 @@ void ShowPage() {
   PresentFore();
 }
 
-void PaceFrame(int32_t mark, int frameMs) {
+void PaceFrame(FrameMark mark, int frameMs) {
   const PlayerState& s = State();
-  // The tick count wraps like a 32-bit counter; the difference wraps with it.
-  const int32_t elapsed =
-      static_cast<int32_t>(static_cast<uint32_t>(TickCount()) - static_cast<uint32_t>(mark));
-  const int remaining = elapsed < frameMs ? frameMs - elapsed : 0;
+  const double elapsed = std::chrono::duration<double, std::milli>(FrameClock() - mark).count();
+  const double remaining = elapsed < frameMs ? frameMs - elapsed : 0;
   const double scale = s.ScreenWidth > 0 && s.ScreenHeight > 0
                            ? (640 / s.ScreenWidth) * (480 / s.ScreenHeight)
                            : 1.0;
-  SleepMilliseconds(static_cast<int64_t>(RoundHalfEven(remaining * scale)));
+  SleepFractionalMilliseconds(remaining * scale);
   YieldToEvents();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "platform/Clock.h"
 #include "player/presentation/Surface.h"
 
 // The copies between the window's surfaces and the pacing of timed frames.
@@ -20,6 +19,7 @@ void PresentFore();
 // Shows the composed page: CopyWhole from TextBuffer to Fore, then presents Fore.
 void ShowPage();
 
-// Ends a frame that began at the tick count mark: sleeps what is left of frameMs, scaled by the
-// drawing size, then lets the window handle its events once.
-void PaceFrame(int32_t mark, int frameMs);
+// Ends a frame that began at mark: sleeps what is left of frameMs, scaled by the drawing size,
+// then lets the window handle its events once. A frame therefore lasts at least frameMs times the
+// scale, and longer by what its drawing took beyond that.
+void PaceFrame(FrameMark mark, int frameMs);

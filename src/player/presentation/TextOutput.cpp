@@ -109,7 +109,7 @@ void PutText(const QString& input) {
   bool wrapped = false;
   for (const QChar character : text) {
     StartRowIfAtEdge(wrapped);
-    const int32_t mark = TickCount();
+    const FrameMark mark = FrameClock();
     PrintWithShadow(page, RoundHalfEven(page.x), RoundHalfEven(page.y), QString(character), false);
     page.x += s.CharSpaceX;
     if (s.SkipKeyHeld == 0 && s.StepTextPacing != 0 && s.StepTextActive != 0) {
