@@ -7,14 +7,14 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config clang-format
   # windows, drawing, pictures, fonts, settings, dialogs
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins
-  # Japanese faces standing in for the Windows ones
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-horai-umefont
+  qt6-base-dev qt6-base-dev-tools
+  # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
+  fonts-ipafont-gothic fonts-horai-umefont
   # music and sound effects
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-  # tests, benchmarks, headless runs and screenshots
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
-  # sample media made by the build
+  # tests and benchmarks, headless runs, screen captures and screenshots
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps imagemagick
+  # measuring the loudness of captured sound in the benchmarks
   sox
 )
 
