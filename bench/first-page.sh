@@ -34,7 +34,7 @@ if [ -z "$script" ]; then
   script=$work/novel/top.txt
 fi
 
-screen_hash() { xwd -root -silent | md5sum | cut -d' ' -f1; }
+screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
 now_ns() { date +%s%N; }
 
 stop() {
@@ -58,7 +58,10 @@ for run in $(seq 1 "$runs"); do
   start=$(now_ns)
   "$player" "$script" 2>/dev/null &
   pid=$!
-  while [ "$(screen_hash)" != "$reference" ]; do
+  while
+    capture=$(now_ns)
+    [ "$(screen_hash)" != "$reference" ]
+  do
     if [ $(( $(now_ns) - start )) -gt 10000000000 ]; then
       echo "first-page: run $run did not show the first page within 10 s" >&2
       stop "$pid"
@@ -68,7 +71,8 @@ for run in $(seq 1 "$runs"); do
   elapsed_ms=$(( ($(now_ns) - start) / 1000000 ))
   rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   stop "$pid"
-  echo "run $run: first page after ${elapsed_ms} ms, resident ${rss_kb} kB"
+  seen_ms=$(( (capture - start) / 1000000 ))
+  echo "run $run: first page after ${elapsed_ms} ms (the capture that saw it began at ${seen_ms} ms), resident ${rss_kb} kB"
   total_ms=$(( total_ms + elapsed_ms ))
   sleep 0.3
 done
