@@ -18,12 +18,23 @@ QImage LoadPicture(const QString& name) {
   // The name's ending picks the decoder; a file whose ending does not fit is recognised by its
   // contents.
   QImageReader reader(path);
-  const QImage decoded = reader.read();
+  const QByteArray format = reader.format();
+  QImage decoded = reader.read();
   if (decoded.isNull()) {
     throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。")
                           .arg(name, reader.errorString()));
   }
-  // Transparent parts of a picture show the surface's black background.
+  if (format == "bmp" && decoded.hasAlphaChannel()) {
+    // A BMP shows its colours whatever its alpha channel says, as on the Windows desktop.
+    decoded = decoded.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < decoded.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(decoded.scanLine(y));
+      for (int x = 0; x < decoded.width(); ++x) {
+        row[x] |= 0xff000000u;
+      }
+    }
+  }
+  // Transparent parts of a GIF show the surface's black background.
   QImage picture = BlackImage(decoded.width(), decoded.height());
   QPainter painter(&picture);
   painter.drawImage(0, 0, decoded);

@@ -35,6 +35,8 @@ TEST_P(PictureFormatTest, LoadedPictureIsDrawnIntoThePageAndShownWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureFormatTest,
                          testing::Values(FormatCase{"halves.bmp", qRgb(255, 0, 0)},
+                                         // A BMP's colours show whatever its alpha channel says.
+                                         FormatCase{"alpha.bmp", qRgb(0x33, 0x66, 0xcc)},
                                          FormatCase{"GREEN.GIF", qRgb(0, 255, 0)},
                                          FormatCase{"grey.jpg", qRgb(128, 128, 128)}));
 
