@@ -9,6 +9,8 @@
 
 #include "platform/HandlerGuard.h"
 #include "player/engine/EndOfPlay.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/FullScreen.h"
 #include "player/presentation/SurfaceFonts.h"
 
 namespace {
@@ -16,6 +18,11 @@ namespace {
 QPointer<QWidget>& Bar() {
   static QPointer<QWidget> bar;
   return bar;
+}
+
+QPointer<QWidget>& Strip() {
+  static QPointer<QWidget> strip;
+  return strip;
 }
 
 // The mouse events of the strip, the bar and its label: they belong to these controls and never
@@ -58,12 +65,11 @@ class ExitBarInput : public QObject {
 void CreateExitBar(QWidget* window) {
   auto* strip = new QWidget(window);
   strip->setObjectName(QStringLiteral("Image2"));
-  strip->setGeometry(0, 0, 640, 16);
   strip->setMouseTracking(true);
+  Strip() = strip;
 
   auto* bar = new QWidget(window);
   bar->setObjectName(QStringLiteral("Image1"));
-  bar->setGeometry(0, 0, 641, 17);
   QPalette palette = bar->palette();
   palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
   bar->setPalette(palette);
@@ -80,6 +86,24 @@ void CreateExitBar(QWidget* window) {
   for (QWidget* control : {strip, bar, static_cast<QWidget*>(label)}) {
     control->installEventFilter(input);
   }
+  PlaceExitBar(window);
+}
+
+void PlaceExitBar(QWidget* window) {
+  if (!Strip() || !Bar()) {
+    return;
+  }
+  // Over the top edge of the picture, scaled with it in full screen: the strip 640 x 16 and the
+  // bar 641 x 17 picture pixels.
+  const QSize picture = Surfaces().Fore.Image().size();
+  const QRect shown = PictureRect(window->size(), picture);
+  const double sx = static_cast<double>(shown.width()) / picture.width();
+  const double sy = static_cast<double>(shown.height()) / picture.height();
+  const auto scaled = [&](int width, int height) {
+    return QRect(shown.topLeft(), QSize(qRound(width * sx), qRound(height * sy)));
+  };
+  Strip()->setGeometry(scaled(640, 16));
+  Bar()->setGeometry(scaled(641, 17));
 }
 
 void HideExitBar() {

@@ -8,5 +8,8 @@ class QWidget;
 // Puts the strip and the hidden bar on the window.
 void CreateExitBar(QWidget* window);
 
+// Lays the strip and the bar over the top edge of the picture as the window shows it.
+void PlaceExitBar(QWidget* window);
+
 // Hides the bar, as a pointer move over the picture does.
 void HideExitBar();

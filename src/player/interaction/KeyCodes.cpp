@@ -79,9 +79,27 @@ const std::unordered_map<int, int>& KeyTable() {
   return table;
 }
 
+// The keypad's own keys, which have codes of their own.
+const std::unordered_map<int, int>& KeypadTable() {
+  static const std::unordered_map<int, int> table = {
+      {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+      {Qt::Key_Period, 110},   {Qt::Key_Comma, 110}, {Qt::Key_Slash, 111},
+  };
+  return table;
+}
+
 }  // namespace
 
-int VirtualKeyCode(int qtKey) {
+int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if (modifiers.testFlag(Qt::KeypadModifier)) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+      return 96 + (qtKey - Qt::Key_0);
+    }
+    const auto found = KeypadTable().find(qtKey);
+    if (found != KeypadTable().end()) {
+      return found->second;
+    }
+  }
   // Qt numbers letters and digits as their ASCII codes, which are the virtual-key codes too.
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
     return qtKey;

@@ -17,8 +17,9 @@ constexpr int kDown = 40;
 }  // namespace VirtualKey
 
 // The virtual-key code of a Qt key; 0 for a key that has none. A shifted symbol gives the code
-// of the key it is typed on (US layout), the keypad's digits give the digits' codes.
-int VirtualKeyCode(int qtKey);
+// of the key it is typed on (US layout); the keypad's digits and operators give the keypad's own
+// codes (96 to 111).
+int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = {});
 
 // The shift state of a key event: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftState(Qt::KeyboardModifiers modifiers);

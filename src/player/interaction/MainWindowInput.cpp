@@ -32,11 +32,11 @@ class MainWindowInput : public QObject {
  public:
   using QObject::QObject;
 
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int code = VirtualKeyCode(key->key());
+        const int code = VirtualKeyCode(key->key(), key->modifiers());
         const int shift = ShiftState(key->modifiers());
         RunHandler([=] { FormKeyDown(code, shift); });
         return true;
@@ -65,6 +65,9 @@ class MainWindowInput : public QObject {
       case QEvent::MouseButtonDblClick:
         RunHandler(ForeDblClick);
         return true;
+      case QEvent::Resize:
+        PlaceExitBar(static_cast<QWidget*>(watched));
+        return false;
       default:
         return false;
     }

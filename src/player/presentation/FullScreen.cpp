@@ -76,9 +76,12 @@ void EnterFullScreen() {
   s.SavedClientWidth = fore.Width();
   s.SavedWindowTop = form->y();
   s.SavedWindowLeft = form->x();
+  // From here on the window shows the picture scaled to fit, also while it grows to the screen.
+  s.FullScreen = kTrue;
   SetClientSize(kFullScreenWidth, kFullScreenHeight);
 
   if (!CoverScreen(*form)) {
+    s.FullScreen = 0;
     form->showNormal();
     RestoreWindow(*form);
     ShowMessage(form, QMessageBox::NoIcon, QStringLiteral("ZUNTA"), QStringLiteral("失敗デス(T-T"));
@@ -91,7 +94,6 @@ void EnterFullScreen() {
     s.FullScreenMode.height = kFullScreenHeight;
     s.FullScreenMode.frequency = 0;
   }
-  s.FullScreen = kTrue;
 }
 
 void LeaveFullScreen() {

@@ -4,6 +4,7 @@
 #include "player/interaction/InputHandlers.h"
 #include "player/interaction/InteractionFixture.h"
 #include "player/interaction/KeyCodes.h"
+#include "player/presentation/FullScreen.h"
 #include "player/presentation/ScreenHistory.h"
 
 namespace {
@@ -23,6 +24,14 @@ TEST(KeyCodesTest, QtKeysGiveTheVirtualKeyCodes) {
   };
   for (const auto& [qtKey, code] : cases) {
     EXPECT_EQ(VirtualKeyCode(qtKey), code) << "Qt key " << qtKey;
+  }
+  const std::vector<std::pair<int, int>> keypad = {
+      {Qt::Key_0, 96},      {Qt::Key_9, 105},     {Qt::Key_Asterisk, 106},
+      {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109}, {Qt::Key_Period, 110},
+      {Qt::Key_Slash, 111}, {Qt::Key_Enter, 13},  {Qt::Key_Home, 36},
+  };
+  for (const auto& [qtKey, code] : keypad) {
+    EXPECT_EQ(VirtualKeyCode(qtKey, Qt::KeypadModifier), code) << "keypad Qt key " << qtKey;
   }
   EXPECT_EQ(ShiftState(Qt::AltModifier), 4);
   EXPECT_EQ(ShiftState(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier), 3);
@@ -261,6 +270,21 @@ TEST_F(InputTest, TheHotStripBringsUpTheExitBarAndThePictureHidesIt) {
   MovePointer(QPoint(300, 200));
   EXPECT_FALSE(bar->isVisible());
   EXPECT_EQ(State().MouseY, 200);
+}
+
+TEST_F(InputTest, InFullScreenTheExitBarFollowsThePictureAndComesBackAfter) {
+  auto* bar = Window()->findChild<QWidget*>("Image1");
+  auto* strip = Window()->findChild<QWidget*>("Image2");
+  SwitchFullScreen(kTrue);
+  ASSERT_EQ(State().FullScreen, kTrue);
+  const QRect shown = PictureRect(Window()->size(), QSize(640, 480));
+  const double scale = shown.width() / 640.0;
+  EXPECT_EQ(bar->geometry(),
+            QRect(shown.topLeft(), QSize(qRound(641 * scale), qRound(17 * scale))));
+  EXPECT_EQ(strip->geometry().topLeft(), shown.topLeft());
+  SwitchFullScreen(0);
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 641, 17));
+  EXPECT_EQ(strip->geometry(), QRect(0, 0, 640, 16));
 }
 
 TEST_F(InputTest, ClickingTheBarWithACloseLineJumpsThereAndEndsEveryWait) {
