@@ -29,12 +29,13 @@ std::vector<SaveItem> SaveItems() {
   return items;
 }
 
-// The save file for a save name, which must be a plain file name.
+// The save file for a save name: name + ".dat" in the Windows folder, found whatever its letter
+// case. The name may be empty but must not name a folder.
 QString SaveFilePath(const QString& name) {
-  if (!IsPlainFileName(name)) {
+  if (!name.isEmpty() && !IsPlainFileName(name)) {
     throw ScriptError(QStringLiteral("セーブ名「%1」はファイル名として使えません。").arg(name));
   }
-  return WindowsFolder() + u'/' + name + QStringLiteral(".dat");
+  return ResolveInFolder(WindowsFolder(), name + QStringLiteral(".dat")).path;
 }
 
 // A number item: a blank (or the minus sign), the digits, a blank.

@@ -87,6 +87,21 @@ TEST_F(SaveLoadTest, LoadStopsAtAnItemThatIsNoNumber) {
   EXPECT_EQ(State().Flags[3], 0);
 }
 
+TEST_F(SaveLoadTest, SaveFilesAreFoundWhateverTheirLetterCaseAndMayHaveAnEmptyName) {
+  State().Flags[1] = 7;
+  State().Flags[2] = 8;
+  Play({"<Save:Slot:>", "<Save::>"});
+  State().Flags[1] = 0;
+  State().Flags[2] = 0;
+  Play({"<Save:SLOT:>", "<SetFlag:1:5:>", "<Load:slot:>"});
+  EXPECT_EQ(State().Flags[1], 0);  // the second save replaced the first, whatever its case
+  EXPECT_EQ(QDir(WindowsPath()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{".dat", "Slot.dat"}));
+  Play({"<Load::>"});
+  EXPECT_EQ(State().Flags[1], 7);
+  EXPECT_EQ(State().Flags[2], 8);
+}
+
 TEST_F(SaveLoadTest, SaveNamesMustBePlainFileNames) {
   for (const char* line : {"<Save:../x:>", "<Save:a/b:>", "<Save:a\\b:>", "<Load:..:>"}) {
     EXPECT_THROW(Play({line}), ScriptError) << line;
