@@ -3,11 +3,11 @@
 #include <QFile>
 
 #include "boundformat/Scramble.h"
-#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "player/bound/BoundProgram.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
+#include "player/engine/TemporaryFiles.h"
 
 namespace {
 
@@ -27,16 +27,6 @@ const BoundEntry* MatchEntry(const std::vector<BoundEntry>& entries, const QStri
     }
   }
   return nullptr;
-}
-
-// Replaces the temporary file temporaryName in WindowsFolder with bytes; returns its path.
-QString WriteTemporaryFile(const QString& temporaryName, const std::string& bytes) {
-  const QString path = ResolveInFolder(WindowsFolder(), temporaryName).path;
-  const QString why = WriteWholeFile(path, bytes);
-  if (!why.isEmpty()) {
-    throw ScriptError(QStringLiteral("一時ファイル「%1」を書き込めません: %2").arg(path, why));
-  }
-  return path;
 }
 
 }  // namespace
@@ -82,11 +72,7 @@ QString ExtractBoundFile(const QString& name) {
     if (!source.error.isEmpty()) {
       throw ScriptError(source.error);
     }
-    const std::optional<std::string> bytes = ReadWholeFile(source.path);
-    if (!bytes) {
-      throw ScriptError(QStringLiteral("ファイル「%1」を開けません。").arg(loose));
-    }
-    return WriteTemporaryFile(kExtractFileName, *bytes);
+    return CopyToTemporaryFile(source.path, kExtractFileName);
   }
   const uint64_t offset = FindBoundFile(name);
   return CopyOutBoundFile(offset, static_cast<uint64_t>(State().ExtractLength), kExtractFileName);

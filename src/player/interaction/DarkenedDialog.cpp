@@ -43,6 +43,15 @@ void DarkenedDialog::RunOverPlayer(bool frameInFullScreen) {
   exec();
 }
 
+QPushButton* DarkenedDialog::AddOkButton(const QRect& geometry) {
+  auto* button = new QPushButton(QStringLiteral("OK"), this);
+  button->setObjectName(QStringLiteral("Command1"));
+  button->setGeometry(geometry);
+  button->setDefault(true);
+  button->setEnabled(false);
+  return button;
+}
+
 void DarkenedDialog::paintEvent(QPaintEvent*) {
   QPainter(this).drawImage(0, 0, background_.Image());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
+#include <QRect>
 
 #include "player/presentation/Surface.h"
 
@@ -17,6 +19,10 @@ class DarkenedDialog : public QDialog {
   void RunOverPlayer(bool frameInFullScreen);
 
  protected:
+  // The dialog's "OK" button, Command1: its default button, disabled until there is something
+  // to confirm.
+  QPushButton* AddOkButton(const QRect& geometry);
+
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;

@@ -9,11 +9,7 @@ Form3::Form3() : DarkenedDialog(264, 113) {
   List1->setObjectName(QStringLiteral("List1"));
   List1->setGeometry(8, 8, 249, 64);
 
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(8, 80, 249, 25);
-  Command1->setDefault(true);
-  Command1->setEnabled(false);
+  Command1 = AddOkButton(QRect(8, 80, 249, 25));
 
   // Enter in the list reaches the dialog, which presses "OK" while it is enabled.
   connect(List1, &QListWidget::itemSelectionChanged, this,

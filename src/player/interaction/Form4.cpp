@@ -19,11 +19,7 @@ Form4::Form4() : DarkenedDialog(409, 97) {
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setGeometry(8, 32, 393, 18);
 
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(8, 56, 393, 33);
-  Command1->setDefault(true);
-  Command1->setEnabled(false);
+  Command1 = AddOkButton(QRect(8, 56, 393, 33));
 
   connect(Text1, &QLineEdit::textChanged, this,
           [this](const QString& text) { Command1->setEnabled(!text.isEmpty()); });

@@ -10,7 +10,3 @@
 // "zunta.wav" for effects) in the Windows folder, replacing the copy before, and that copy is
 // played.
 QString SoundFilePath(const QString& name, QLatin1String copyName);
-
-// Copies source to copyName in the Windows folder, replacing any file of that name whatever its
-// letter case, and returns the copy's path. A copy that cannot be made is a script error.
-QString CopyIntoWindowsFolder(const QString& source, QLatin1String copyName);
