@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 
 #include "boundformat/BoundIndex.h"
 #include "boundformat/BoundLayout.h"
@@ -11,30 +10,13 @@
 #include "boundformat/TestPattern.h"
 #include "editor/build/Compiler.h"
 #include "editor/build/ProjectFolder.h"
+#include "editor/build/ScriptedDialogue.h"
 
 namespace {
 
 const std::string kKernel =
     "\x7F"
     "ELF a kernel of some bytes";
-
-// Answers the compiler's questions as a test tells it, and keeps what it was told.
-class ScriptedDialogue : public CompilerDialogue {
- public:
-  ErrorChoice AskAboutError(const QString& description, const QString& currentName) override {
-    asked << currentName;
-    if (beforeAnswer) {
-      beforeAnswer();
-    }
-    return answer;
-  }
-  void Tell(const QString& text) override { told << text; }
-
-  ErrorChoice answer = ErrorChoice::Abort;
-  std::function<void()> beforeAnswer;
-  QStringList asked;
-  QStringList told;
-};
 
 class CompilerTest : public ::testing::Test {
  protected:
