@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -43,6 +46,47 @@ struct WriteOutcome {
   qsizetype row = -1;  // the row to leave out
 };
 
+// Files are copied in pieces of this many bytes, which stay in the processor's cache.
+constexpr size_t kCopyChunk = 256 * 1024;
+
+// Why copying a file into the program failed: reading the file, or writing the program.
+struct CopyFailure {
+  QString input;
+  QString output;
+};
+
+// Appends the stored contents of the row's file to the program: its first bytes scrambled, the
+// rest as they are. The file must still have its measured length.
+CopyFailure AppendStoredContents(const MeasuredRow& row, QFile& program,
+                                 std::vector<char>& buffer) {
+  QFile file(row.path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    return {file.errorString(), QString()};
+  }
+  uint64_t copied = 0;
+  for (;;) {
+    const qint64 read = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+    if (read < 0) {
+      return {file.errorString(), QString()};
+    }
+    if (read == 0 || copied + static_cast<uint64_t>(read) > row.length) {
+      break;
+    }
+    const std::span<char> piece(buffer.data(), static_cast<size_t>(read));
+    if (copied < kScrambledLength) {
+      ScrambleEntry(piece.first(std::min<size_t>(piece.size(), kScrambledLength - copied)));
+    }
+    if (program.write(piece.data(), read) != read) {
+      return {QString(), program.errorString()};
+    }
+    copied += static_cast<uint64_t>(read);
+  }
+  if (copied != row.length || !file.atEnd()) {
+    return {QStringLiteral("ファイルの長さが測ったときから変わりました。"), QString()};
+  }
+  return {};
+}
+
 // Asks about an error of a step that can only be tried again: Retry gives true.
 bool RetryStep(CompilerDialogue& dialogue, const QString& description, const QString& name) {
   return dialogue.AskAboutError(description, name) == ErrorChoice::Retry;
@@ -59,44 +103,48 @@ WriteOutcome WriteProgram(const std::vector<MeasuredRow>& rows, const std::strin
       return {WriteOutcome::Failed};
     }
   }
-  QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly) || file.write(kernel) != kernel.size() ||
+  // The program can be built again at any time, so it is not forced to the disk before the
+  // rename: that would make a build take about twice as long as writing its bytes.
+  QTemporaryFile file(output + QStringLiteral(".XXXXXX"));
+  if (!file.open() || file.write(kernel) != kernel.size() ||
       file.write(indexText.data(), static_cast<qint64>(indexText.size())) !=
           static_cast<qint64>(indexText.size())) {
     return {RetryStep(dialogue, file.errorString(), output) ? WriteOutcome::Again
                                                             : WriteOutcome::Failed};
   }
+  std::vector<char> buffer(kCopyChunk);
   for (qsizetype i = 0; i < static_cast<qsizetype>(rows.size()); ++i) {
     const MeasuredRow& row = rows[i];
-    QByteArray contents;
+    const qint64 start = file.pos();
     for (;;) {
-      QString error = ReadWholeFile(row.path, contents);
-      if (error.isEmpty() && static_cast<uint64_t>(contents.size()) != row.length) {
-        error = QStringLiteral("ファイルの長さが測ったときから変わりました。");
+      const CopyFailure failure = AppendStoredContents(row, file, buffer);
+      if (!failure.output.isEmpty()) {
+        return {RetryStep(dialogue, failure.output, output) ? WriteOutcome::Again
+                                                            : WriteOutcome::Failed};
       }
-      if (error.isEmpty()) {
+      if (failure.input.isEmpty()) {
         break;
       }
-      const ErrorChoice choice = dialogue.AskAboutError(error, row.row);
+      const ErrorChoice choice = dialogue.AskAboutError(failure.input, row.row);
       if (choice == ErrorChoice::Ignore) {
         return {WriteOutcome::LeaveOut, i};
       }
-      if (choice == ErrorChoice::Abort) {
+      if (choice == ErrorChoice::Abort || !file.seek(start) || !file.resize(start)) {
         return {WriteOutcome::Failed};
       }
     }
-    ScrambleEntry(std::span<char>(contents.data(), static_cast<size_t>(contents.size())));
-    if (file.write(contents) != contents.size()) {
-      return {RetryStep(dialogue, file.errorString(), output) ? WriteOutcome::Again
-                                                              : WriteOutcome::Failed};
-    }
   }
-  file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser |
-                      QFileDevice::ExeGroup | QFileDevice::ExeOther);
-  if (!file.commit()) {
-    return {RetryStep(dialogue, file.errorString(), output) ? WriteOutcome::Again
-                                                            : WriteOutcome::Failed};
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::ExeOther);
+  if (!file.flush() || std::rename(QFile::encodeName(file.fileName()).constData(),
+                                   QFile::encodeName(output).constData()) != 0) {
+    const QString why = file.error() != QFileDevice::NoError
+                            ? file.errorString()
+                            : QString::fromLocal8Bit(std::strerror(errno));
+    return {RetryStep(dialogue, why, output) ? WriteOutcome::Again : WriteOutcome::Failed};
   }
+  file.setAutoRemove(false);
   return {WriteOutcome::Written};
 }
 

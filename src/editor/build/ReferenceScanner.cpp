@@ -46,6 +46,45 @@ QString Where(const QString& namedBy, int line) {
   return QStringLiteral("「%1」の %2 行目: ").arg(namedBy).arg(line);
 }
 
+// A line of a script that may name a file: it holds a "<".
+struct CommandLine {
+  int number;  // from 1
+  QString text;
+};
+
+// The lines of a script's bytes that hold a "<". In CP932 and UTF-8 the bytes of "<", CR and LF
+// are never part of another character, so lines are found in the bytes and only those that hold
+// a "<" are decoded; any other encoding is decoded whole first.
+std::vector<CommandLine> CommandLines(const std::string& bytes) {
+  std::vector<CommandLine> lines;
+  const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
+  if (!utf8 && (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))) {
+    const QStringList all = SplitLines(DecodeTextFile(bytes));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+      if (all[i].contains(u'<')) {
+        lines.push_back({static_cast<int>(i + 1), all[i]});
+      }
+    }
+    return lines;
+  }
+  const std::string_view text(bytes);
+  int number = 1;
+  for (size_t start = utf8 ? 3 : 0; start < text.size(); ++number) {
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+      ++end;
+    }
+    const std::string_view line = text.substr(start, end - start);
+    if (line.find('<') != std::string_view::npos) {
+      lines.push_back(
+          {number, utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
+                        : DecodeCp932(std::string(line))});
+    }
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool AddToFileList(ReferenceScan& scan, const QString& name) {
@@ -77,10 +116,9 @@ void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& p
                          QStringLiteral("スクリプト「%1」を開けません（%2）。").arg(path, error);
     return;
   }
-  const QStringList lines = SplitLines(DecodeTextFile(bytes.toStdString()));
   const QString scriptName = FileNameOfPath(path);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString& text = lines[i];
+  for (const CommandLine& command : CommandLines(bytes.toStdString())) {
+    const QString& text = command.text;
     for (const ScannerRow& row : kScannerRows) {
       if (!text.contains(row.text, Qt::CaseSensitive)) {
         continue;
@@ -90,13 +128,13 @@ void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& p
       if (name.isEmpty() || (row.take == Take::AddUnlessStop && name == QLatin1String("STOP"))) {
         continue;
       }
-      const ResolvedPath inside = ResolveInFolder(folder, name);
-      if (!inside.error.isEmpty()) {
-        scan.problems << Where(scriptName, static_cast<int>(i + 1)) + inside.error;
+      const QString refused = NameOutsideFolder(name);
+      if (!refused.isEmpty()) {
+        scan.problems << Where(scriptName, command.number) + refused;
         continue;
       }
       if (AddToFileList(scan, name) && row.take == Take::AddAndScan) {
-        ScanReferences(scan, folder, name, scriptName, static_cast<int>(i + 1));
+        ScanReferences(scan, folder, name, scriptName, command.number);
       }
     }
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Cp932.h"
 #include "editor/build/ProjectFolder.h"
 #include "editor/build/ReferenceScanner.h"
 
@@ -112,6 +113,21 @@ TEST(ReferenceScanner, RefusesNamesLeadingOutsideTheFolder) {
   const Scanned row = Scan(project, QStringLiteral("../outside.txt"), {});
   EXPECT_TRUE(row.list.isEmpty());
   EXPECT_EQ(row.problems.size(), 1);
+}
+
+TEST(ReferenceScanner, ReadsCp932AndUtf8ScriptsWithAnyLineEnds) {
+  ProjectFolder project;
+  // CP932 with a lone CR and a lone LF; "ソ" ends in the byte of "\\".
+  project.Write(QStringLiteral("top.txt"),
+                EncodeCp932(QStringLiteral("ソ\r<Image Load:背景ソ.gif:>\n\r\n<Include:u.txt:>")));
+  project.Write(
+      QStringLiteral("u.txt"),
+      "\xEF\xBB\xBF\n\n" + QStringLiteral("<PlaySE:音.wav:>\r\n<Include:gone.txt:>").toStdString());
+  const Scanned scanned = Scan(project, QStringLiteral("top.txt"), {QStringLiteral("top.txt")});
+  EXPECT_EQ(scanned.list, QStringList({"gone.txt", "音.wav", "u.txt", "背景ソ.gif", "top.txt"}));
+  ASSERT_EQ(scanned.problems.size(), 1);
+  EXPECT_TRUE(scanned.problems[0].startsWith(QStringLiteral("「u.txt」の 4 行目")))
+      << scanned.problems[0].toStdString();
 }
 
 TEST(AddToFileList, AddsOnlyNewNamesAndTellsWhenTheyAreScripts) {
