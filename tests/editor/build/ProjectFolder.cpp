@@ -27,7 +27,11 @@ void ProjectFolder::WriteScript(const QString& name, const QStringList& lines) c
 }
 
 std::string ProjectFolder::Read(const QString& name) const {
-  return ReadWholeFile(Path() + name).value_or(std::string());
+  return ReadPath(Path() + name);
+}
+
+std::string ProjectFolder::ReadPath(const QString& path) {
+  return ReadWholeFile(path).value_or(std::string());
 }
 
 bool ProjectFolder::Exists(const QString& name) const {

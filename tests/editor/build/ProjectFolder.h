@@ -18,6 +18,8 @@ class ProjectFolder {
   // The file's bytes; empty when it cannot be read.
   std::string Read(const QString& name) const;
   bool Exists(const QString& name) const;
+  // The bytes of the file at path; empty when it cannot be read.
+  static std::string ReadPath(const QString& path);
 
  private:
   QTemporaryDir dir_;
