@@ -4,6 +4,7 @@
 
 #include "editor/project/EditorState.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/ui/BuildCommands.h"
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/StartDialog.h"
@@ -23,6 +24,7 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
     return 0;
   }
   EditingWindow window(state, &start);
+  ConnectBuildCommands(window);
   window.show();
   return app.exec();
 }
