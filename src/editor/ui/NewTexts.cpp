@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <optional>
 
 #include "common/Cp932.h"
 #include "common/Files.h"
@@ -28,6 +29,19 @@ QString RequireDataFile(const EditorState& state, QWidget* parent, const QString
   if (path.isEmpty()) {
     Tell(parent, QStringLiteral("エディタのデータファイル「%1」が見つかりません。\n探した場所: %2")
                      .arg(name, state.ProgramFolder));
+  }
+  return path;
+}
+
+// The template a new text of kind is copied from; empty for the wizard's script. Nothing, after a
+// message naming it, when the template is needed and missing.
+std::optional<QString> TemplateFor(const EditorState& state, QWidget* parent, NewTextKind kind) {
+  if (kind == NewTextKind::Wizard) {
+    return QString();
+  }
+  const QString path = RequireDataFile(state, parent, kTemplate);
+  if (path.isEmpty()) {
+    return std::nullopt;
   }
   return path;
 }
@@ -89,12 +103,9 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
     return false;
   }
   // Both data files are needed before anything is written.
-  QString templatePath;
-  if (kind == NewTextKind::Template) {
-    templatePath = RequireDataFile(state, parent, kTemplate);
-    if (templatePath.isEmpty()) {
-      return false;
-    }
+  const std::optional<QString> templatePath = TemplateFor(state, parent, kind);
+  if (!templatePath) {
+    return false;
   }
   const QString picturePath = RequireDataFile(state, parent, kBlackPicture);
   if (picturePath.isEmpty()) {
@@ -102,7 +113,7 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
   }
   const QString topPath = folder + kTopScript;
   if (MayWrite(parent, topPath)) {
-    const QString why = WriteNewText(state, parent, topPath, templatePath);
+    const QString why = WriteNewText(state, parent, topPath, *templatePath);
     if (!why.isEmpty()) {
       Tell(parent, why);
       return false;
@@ -140,14 +151,11 @@ bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, N
     Tell(parent, QStringLiteral("ファイルは既にあります。"));
     return false;
   }
-  QString templatePath;
-  if (kind == NewTextKind::Template) {
-    templatePath = RequireDataFile(state, parent, kTemplate);
-    if (templatePath.isEmpty()) {
-      return false;
-    }
+  const std::optional<QString> templatePath = TemplateFor(state, parent, kind);
+  if (!templatePath) {
+    return false;
   }
-  QString why = WriteNewText(state, parent, path.path, templatePath);
+  QString why = WriteNewText(state, parent, path.path, *templatePath);
   if (why.isEmpty()) {
     why = AddProjectFile(state, name);
   }
