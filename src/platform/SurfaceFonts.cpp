@@ -1,4 +1,4 @@
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/SurfaceFonts.h"
 
 #include "platform/FontFaces.h"
 
