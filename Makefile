@@ -15,7 +15,9 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds the player alone before it plays, so the demo does not wait for tests and benchmarks.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zunta
 	$(BUILD)/bin/zunta samples/demo/top.txt
 
 # Opens the editor on the sample novel's project.
