@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "player/sound/AudioOutput.h"
 #include "player/sound/DefaultSound.h"
+#include "player/sound/WaveCheck.h"
 
 namespace {
 
@@ -17,14 +18,10 @@ std::mutex finishedMutex;
 std::condition_variable finishedChanged;
 uint64_t finishedCount = 0;
 
-bool IsWaveFile(const std::string& bytes) {
-  return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
-}
-
 // The sound of a WAV file converted to the output format, or nullptr when it cannot be played.
 Mix_Chunk* LoadWave(const QString& path) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes || !IsWaveFile(*bytes) || bytes->size() > static_cast<size_t>(INT_MAX)) {
+  if (!bytes || !IsPlayableWave(*bytes) || bytes->size() > static_cast<size_t>(INT_MAX)) {
     return nullptr;
   }
   return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
