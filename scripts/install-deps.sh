@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   # windows, drawing, pictures, fonts, settings, dialogs
   qt6-base-dev qt6-base-dev-tools
+  # BMP files that Qt's reader refuses (info headers of 52 and 56 bytes) are read by GdkPixbuf
+  libgdk-pixbuf-2.0-dev
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
   fonts-ipafont-gothic fonts-horai-umefont
   # music and sound effects
