@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   # the Caps Lock state for the editor's status bar
   libx11-dev
+  # BMP files that Qt's reader refuses (info headers of 52 and 56 bytes) are read by GdkPixbuf
+  libgdk-pixbuf-2.0-dev
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
   fonts-ipafont-gothic fonts-horai-umefont
   # music and sound effects

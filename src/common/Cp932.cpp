@@ -2,6 +2,9 @@
 
 #include <iconv.h>
 
+#include <QStringDecoder>
+#include <algorithm>
+
 #include <cerrno>
 #include <stdexcept>
 
@@ -68,6 +71,27 @@ QString DecodeTextFile(const std::string& bytes) {
     return QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3));
   }
   return DecodeCp932(bytes);
+}
+
+QString DecodeScriptText(const std::string& bytes) {
+  const bool littleEndian = bytes.compare(0, 2, "\xFF\xFE") == 0;
+  if (littleEndian || bytes.compare(0, 2, "\xFE\xFF") == 0) {
+    QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    return utf16(QByteArrayView(bytes).sliced(2));
+  }
+  // Multi-byte CP932 text is almost never valid UTF-8, so a file that is valid UTF-8 and holds
+  // more than ASCII was saved as UTF-8.
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  if (!ascii) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(bytes));
+    if (!utf8.hasError()) {
+      return text;  // without the byte-order mark, which the decoder drops
+    }
+  }
+  return DecodeTextFile(bytes);
 }
 
 QStringList SplitLines(const QString& text) {

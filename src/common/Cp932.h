@@ -16,6 +16,11 @@ std::string EncodeCp932(const QString& text);
 // Decodes a text file's bytes: UTF-8 when they start with a UTF-8 byte-order mark, else CP932.
 QString DecodeTextFile(const std::string& bytes);
 
+// Decodes a script as authors save it: UTF-16 when it starts with a UTF-16 byte-order mark
+// (either byte order), UTF-8 when it is valid UTF-8 and holds more than ASCII (with or without a
+// byte-order mark), else CP932. Nothing is reported: each form simply reads.
+QString DecodeScriptText(const std::string& bytes);
+
 // Splits text into lines. CR LF, a lone CR and a lone LF each end a line; a line end at the very
 // end of the text does not start another line.
 QStringList SplitLines(const QString& text);

@@ -32,6 +32,41 @@ TEST(TextFileTest, Utf8ByteOrderMarkSelectsUtf8) {
   EXPECT_EQ(DecodeTextFile("\x82\xA0"), QStringLiteral("あ"));
 }
 
+struct ScriptTextCase {
+  const char* what;
+  std::string bytes;
+  const char16_t* text;
+};
+
+class ScriptTextTest : public testing::TestWithParam<ScriptTextCase> {};
+
+TEST_P(ScriptTextTest, ReadsEachFormAuthorsSaveScriptsIn) {
+  EXPECT_EQ(DecodeScriptText(GetParam().bytes), QString::fromUtf16(GetParam().text))
+      << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScriptTextTest,
+    testing::Values(ScriptTextCase{"UTF-16 LE with BOM",
+                                   std::string("\xFF\xFE\x42\x30\r\0\n\0<\0", 10), u"あ\r\n<"},
+                    ScriptTextCase{"UTF-16 BE with BOM", std::string("\xFE\xFF\x30\x42\0\n", 6),
+                                   u"あ\n"},
+                    ScriptTextCase{"UTF-16 cut in a character",
+                                   std::string("\xFF\xFE\x42\x30\x41", 5), u"あ\uFFFD"},
+                    ScriptTextCase{"UTF-8 without BOM", "\xE3\x81\x82\r\n", u"あ\r\n"},
+                    ScriptTextCase{"UTF-8 with BOM", "\xEF\xBB\xBF\xE3\x81\x82", u"あ"},
+                    ScriptTextCase{"UTF-8 with BOM but broken",
+                                   "\xEF\xBB\xBF"
+                                   "a\xE3\x81",
+                                   u"a\uFFFD\uFFFD"},
+                    ScriptTextCase{"CP932", "\x83\x65\x83\x4C\x83\x58\x83\x67", u"テキスト"},
+                    // "ﾃｩ" in CP932 is also the valid UTF-8 of "é"; CP932 that is not valid UTF-8
+                    // stays CP932 even where a part of it would be.
+                    ScriptTextCase{"CP932 with a UTF-8-like pair", "\xC3\xA9\x82\xA0", u"ﾃｩあ"},
+                    ScriptTextCase{"ASCII", "<PTO>\\", u"<PTO>\\"},
+                    ScriptTextCase{"UTF-8 overlong form is no UTF-8", "\xC0\xAF", u"ﾀｯ"},
+                    ScriptTextCase{"empty", "", u""}));
+
 TEST(TextFileTest, SplitsAtCrLfLoneCrAndLoneLf) {
   EXPECT_EQ(SplitLines(QStringLiteral("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines(QStringLiteral("a\r\n\r\n")), (QStringList{"a", ""}));

@@ -113,7 +113,7 @@ std::string MidiTrack::Chunk(uint32_t endTick) const {
     if (status < 0xF0) {
       from = status == runningStatus ? 1 : 0;
       runningStatus = status;
-    } else {
+    } else if (!statusThroughMeta_) {
       runningStatus = 0;  // meta events and system exclusive end running status
     }
     body.append(event.bytes.begin() + static_cast<std::ptrdiff_t>(from), event.bytes.end());
@@ -130,10 +130,19 @@ std::string MidiFile(int format, int division, const std::vector<std::string>& t
   std::string file = "MThd";
   PutBigEndian(file, 6, 4);
   PutBigEndian(file, static_cast<uint32_t>(format), 2);
-  PutBigEndian(file, static_cast<uint32_t>(trackChunks.size()), 2);
+  const auto tracks =
+      std::count_if(trackChunks.begin(), trackChunks.end(),
+                    [](const std::string& chunk) { return chunk.starts_with("MTrk"); });
+  PutBigEndian(file, static_cast<uint32_t>(tracks), 2);
   PutBigEndian(file, static_cast<uint32_t>(division), 2);
   for (const std::string& chunk : trackChunks) {
     file += chunk;
   }
   return file;
+}
+
+std::string ForeignChunk(const std::string& id, const std::string& body) {
+  std::string chunk = id;
+  PutBigEndian(chunk, static_cast<uint32_t>(body.size()), 4);
+  return chunk + body;
 }

@@ -9,7 +9,10 @@ class MidiTrack {
  public:
   // Channel messages are written with running status; noteOffAsNoteOn writes note-offs as
   // note-ons of velocity 0, as many sequencers do, so that running status runs through them.
-  explicit MidiTrack(bool noteOffAsNoteOn = false) : noteOffAsNoteOn_(noteOffAsNoteOn) {}
+  // statusThroughMeta continues the running status across meta and system exclusive events, as
+  // some sequencers write it although the standard ends it there.
+  explicit MidiTrack(bool noteOffAsNoteOn = false, bool statusThroughMeta = false)
+      : noteOffAsNoteOn_(noteOffAsNoteOn), statusThroughMeta_(statusThroughMeta) {}
 
   void Name(const std::string& name);
   void Text(uint32_t tick, const std::string& text);
@@ -35,10 +38,15 @@ class MidiTrack {
   void Meta(uint32_t tick, uint8_t type, const std::vector<uint8_t>& data);
 
   bool noteOffAsNoteOn_;
+  bool statusThroughMeta_;
   std::vector<Event> events_;
   uint32_t added_ = 0;
 };
 
 // A standard MIDI file of format 0 (one track) or 1 (tracks played together), with division
-// ticks per quarter note.
+// ticks per quarter note. Other chunks (an id of four letters and a body) may stand among the
+// track chunks; the track count counts only the tracks.
 std::string MidiFile(int format, int division, const std::vector<std::string>& trackChunks);
+
+// A chunk of another kind than a track, which readers skip.
+std::string ForeignChunk(const std::string& id, const std::string& body);

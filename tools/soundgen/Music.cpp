@@ -131,6 +131,48 @@ std::string ShortTune(int format) {
   return Piece(format, {"short tune", 500000, 3, 0, false, {{3, 460000}}}, {piano, bass, drums}, 6);
 }
 
+std::string ManyTracksPiece(int tracks) {
+  // An organ note in each track but the first, 0.02 s after the one before, each held 0.25 s.
+  MidiTrack conductor;
+  AddConductor(conductor, {"many tracks", 500000, 4, 0, false, {}});
+  for (uint8_t channel = 0; channel < 8; ++channel) {
+    conductor.Program(0, channel, 19);
+  }
+  const uint32_t end = Beats(0.04 * tracks + 1);
+  std::vector<std::string> chunks = {conductor.Chunk(end)};
+  for (int i = 1; i < tracks; ++i) {
+    MidiTrack track;
+    track.Note(Beats(0.04 * i), static_cast<uint8_t>(i % 8), static_cast<uint8_t>(48 + i % 24), 100,
+               Beats(0.5));
+    chunks.push_back(track.Chunk(end));
+  }
+  return MidiFile(1, kDivision, chunks);
+}
+
+std::string StatusThroughMetaPiece() {
+  // A held organ chord whose second and third notes continue the running status across a
+  // lyric event.
+  MidiTrack track(true, true);
+  AddConductor(track, {"status through meta", 500000, 4, 0, false, {}});
+  track.Program(0, 0, 19);
+  for (const uint8_t key : {60, 64, 67}) {
+    track.Note(0, 0, key, 100, Beats(8));
+    track.Text(0, "la");
+  }
+  return MidiFile(0, kDivision, {track.Chunk(Beats(8))});
+}
+
+std::string ForeignChunkPiece() {
+  // The sustained chord in format 1, behind a chunk of song information before the first track.
+  MidiTrack conductor;
+  AddConductor(conductor, {"foreign chunk", 500000, 4, 0, false, {}});
+  MidiTrack organ;
+  AddPart(organ, {"organ", 0, 19, 110, 64, {{0, 60, 8, 100}, {0, 64, 8, 100}, {0, 67, 8, 100}}});
+  return MidiFile(1, kDivision,
+                  {ForeignChunk("XFIH", std::string("\x43\x7B\x00\x58\x46\x30\x32", 7)),
+                   conductor.Chunk(Beats(8)), organ.Chunk(Beats(8))});
+}
+
 std::string TownTheme() {
   // C - Am - F - G, twice; a flute melody over strings, bass and a light beat.
   const uint8_t roots[] = {48, 45, 41, 43};

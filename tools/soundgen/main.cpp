@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   ok = ok && Write(fixtures, "loop2s.mid", LoopTestPiece()) &&
        Write(fixtures, "sustained.mid", SustainedPiece()) &&
        Write(fixtures, "tune0.mid", ShortTune(0)) && Write(fixtures, "tune1.mid", ShortTune(1)) &&
+       Write(fixtures, "tracks380.mid", ManyTracksPiece(380)) &&
+       Write(fixtures, "status-meta.mid", StatusThroughMetaPiece()) &&
+       Write(fixtures, "foreign-chunk.mid", ForeignChunkPiece()) &&
        Write(fixtures, "tone8mono.wav", ToneEffect({11025, 1, 8, ""}, 0.3)) &&
        Write(fixtures, "tone16mono.wav", ToneEffect({22050, 1, 16, ""}, 0.3)) &&
        Write(fixtures, "tone8stereo.wav", ToneEffect({22050, 2, 8, ""}, 0.3)) &&

@@ -5,10 +5,12 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "common/Files.h"
 #include "player/engine/NovelFiles.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PixbufBitmaps.h"
 #include "player/presentation/ScreenCopies.h"
 
 namespace {
@@ -43,13 +45,20 @@ QImage LoadPicture(const QString& name) {
   // The file's first bytes pick the decoder; for others the name's ending does, and a file whose
   // ending does not fit is recognised by its contents.
   QImageReader reader(path, FormatOfContents(path));
-  const QByteArray format = reader.format();
+  bool bitmap = reader.format() == "bmp";
   QImage decoded = reader.read();
   if (decoded.isNull()) {
-    throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。")
-                          .arg(name, reader.errorString()));
+    QString why = reader.errorString();
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (bytes && bytes->starts_with("BM")) {
+      decoded = ReadBitmapWithPixbuf(*bytes, &why);
+      bitmap = true;
+    }
+    if (decoded.isNull()) {
+      throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));
+    }
   }
-  if (format == "bmp" && decoded.hasAlphaChannel()) {
+  if (bitmap && decoded.hasAlphaChannel()) {
     // A BMP shows its colours whatever its alpha channel says, as on the Windows desktop.
     decoded = decoded.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < decoded.height(); ++y) {

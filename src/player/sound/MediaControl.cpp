@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 
 #include "common/Files.h"
+#include "player/sound/MidiFile.h"
 #include "player/sound/MidiSequencer.h"
+#include "player/sound/SoundProblems.h"
 
 namespace {
 
@@ -18,16 +20,10 @@ bool IsWord(const QString& word, QLatin1String expected) {
   return word.compare(expected, Qt::CaseInsensitive) == 0;
 }
 
-// Whether the bytes start like a standard MIDI file: the header chunk, its length of at least 6
-// and a format of 0, 1 or 2.
-bool IsMidiFile(const std::string& bytes) {
-  if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) {
-    return false;
-  }
-  const auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const uint32_t length = (byte(4) << 24) | (byte(5) << 16) | (byte(6) << 8) | byte(7);
-  const unsigned format = (byte(8) << 8) | byte(9);
-  return length >= 6 && format <= 2;
+// A music file that cannot be played says so once, on standard error; play goes on silently.
+MediaReply Unplayable(const QString& path, const QString& why) {
+  ReportSoundProblem(QStringLiteral("音楽ファイル「%1」を再生できません（%2）。").arg(path, why));
+  return Failed(QStringLiteral("%1: %2").arg(path, why));
 }
 
 }  // namespace
@@ -70,16 +66,18 @@ MediaReply MediaControl::Open(const QString& command) {
   }
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
-    return Failed(QStringLiteral("cannot read %1").arg(path));
+    return Unplayable(path, QStringLiteral("読み込めません"));
   }
-  if (!IsMidiFile(*bytes)) {
-    return Failed(QStringLiteral("%1 is no MIDI file").arg(path));
+  std::string problem;
+  const std::optional<std::string> piece = NormaliseMidiFile(*bytes, &problem);
+  if (!piece) {
+    return Unplayable(path, QString::fromUtf8(problem));
   }
   MidiSequencer* sequencer = MidiSequencer::Get();
   if (sequencer == nullptr) {
     return Failed(QStringLiteral("no music output"));
   }
-  sequencer->Load(*bytes);
+  sequencer->Load(*piece);
   alias_ = alias;
   return Done();
 }

@@ -6,6 +6,7 @@
 #include "player/sound/AudioOutput.h"
 #include "player/sound/DefaultSound.h"
 #include "player/sound/SoundLibraries.h"
+#include "player/sound/WaveCheck.h"
 
 namespace {
 
@@ -16,17 +17,13 @@ std::mutex finishedMutex;
 std::condition_variable finishedChanged;
 uint64_t finishedCount = 0;
 
-bool IsWaveFile(const std::string& bytes) {
-  return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
-}
-
 // The sound of a WAV file converted to the output format, or nullptr when it cannot be played.
 Mix_Chunk* LoadWave(const QString& path) {
   if (path.isEmpty()) {
     return nullptr;
   }
   const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes || !IsWaveFile(*bytes) || bytes->size() > static_cast<size_t>(INT_MAX)) {
+  if (!bytes || !IsPlayableWave(*bytes) || bytes->size() > static_cast<size_t>(INT_MAX)) {
     return nullptr;
   }
   return Sound().Mix_LoadWAV_RW(

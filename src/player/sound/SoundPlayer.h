@@ -15,9 +15,10 @@ enum SoundFlags : unsigned {
 };
 
 // Sound effects from WAV files over one mixer channel, one sound at a time: every call first
-// cuts the sound that is playing. A file that cannot be played (missing, unreadable, no WAV)
-// plays a short built-in sound instead. A call with kSoundLoop but without kSoundAsync plays
-// nothing and fails: it only stops the sound that was playing.
+// cuts the sound that is playing. A file that cannot be played (missing, unreadable, no WAV, a
+// format that is implausible or the mixer cannot decode) plays a short built-in sound instead. A
+// call with kSoundLoop but without kSoundAsync plays nothing and fails: it only stops the sound
+// that was playing.
 class SoundPlayer {
  public:
   // Returns whether a sound was started.

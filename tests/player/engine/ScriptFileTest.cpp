@@ -87,6 +87,24 @@ TEST_F(ScriptFileTest, Utf8WithByteOrderMarkAndBareLineFeedsAreRead) {
   EXPECT_EQ(Trace(), QStringLiteral("あ"));
 }
 
+TEST_F(ScriptFileTest, Utf16WithByteOrderMarkAndUtf8WithoutOnePlayAsWritten) {
+  const QString text = QStringLiteral("<AutoSetStr:1:あ:>\r\n<Jump to:5000:>\r\n");
+  QByteArray utf16("\xFF\xFE");
+  utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  for (const QByteArray& bytes : {utf16, text.toUtf8()}) {
+    QFile file(NovelPath() + "/w.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    State().StrFlags[1].clear();
+    LoadScriptFile("w.txt", 1);
+    MainLoop();
+    EXPECT_EQ(State().StrFlags[1], QStringLiteral("あ"));
+    EXPECT_EQ(State().ScriptLines[2], "");
+    EXPECT_EQ(State().ScriptLines[3], QStringLiteral("テキストの終端です"));
+  }
+}
+
 struct FileChangeCase {
   int at;             // index of the <File Change to> line in the old file
   int startLine;      // its start line

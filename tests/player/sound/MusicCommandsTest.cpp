@@ -20,7 +20,10 @@ TEST_P(MidiFileTest, Sounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MidiFileTest,
-                         ::testing::Values("tune0.mid", "tune1.mid", "sustained.mid"));
+                         ::testing::Values("tune0.mid", "tune1.mid", "sustained.mid",
+                                           // as other tools write them
+                                           "tracks380.mid", "status-meta.mid",
+                                           "foreign-chunk.mid"));
 
 TEST_F(MusicCommandsTest, FinishedPieceStartsAgainFromTheBeginning) {
   const int64_t mark = CaptureMark();
