@@ -41,13 +41,10 @@ void PreparePlay() {
   s.TextAreaLeft = 0;
   s.TextAreaBottom = 480;
   s.TextAreaRight = 640;
-  PlayWindow* window = ThePlayWindow();
-  if (window != nullptr) {
-    window->ChangeWindowSize(640, 480);
-  }
   s.CursorX = -1;
   s.CursorY = -1;
-  if (window != nullptr) {
+  if (PlayWindow* window = ThePlayWindow()) {
+    window->ChangeWindowSize(640, 480);
     window->PosInit();
   }
   s.CurrentLine = -1;
