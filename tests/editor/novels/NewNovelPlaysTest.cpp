@@ -81,8 +81,11 @@ bool ForeShows(QRgb colour) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
   });
   reader.start();
-  ChangeWindowSize(639, 479);
-  RunPlay(QStringLiteral("top.txt"));
+  if (!LoadFirstScript(QStringLiteral("top.txt")).isEmpty()) {
+    std::_Exit(6);
+  }
+  window.ChangeWindowSize(639, 479);
+  RunPlay();
   std::cerr << "PLAY RETURNED" << std::endl;
   std::_Exit(3);
 }
