@@ -11,16 +11,20 @@
 
 #include "common/Files.h"
 
-// A temporary project folder, with the editor's settings kept in Qt's test location and emptied
-// before each test, so no test touches the user's own records.
+// A temporary project folder that is also the home folder while the test runs, so that the
+// editor's settings, in Qt's test location below the home folder, are never the user's own and
+// are not shared with test programs running at the same time; they are emptied for each test.
 class ProjectFixture : public testing::Test {
  protected:
-  ProjectFixture() {
+  ProjectFixture() : home_(qgetenv("HOME")) {
+    qputenv("HOME", folder_.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZUNTANEDII"),
               QStringLiteral("ZUNTANEDII"))
         .clear();
   }
+
+  ~ProjectFixture() override { qputenv("HOME", home_); }
 
   QString Path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
   QString Folder() const { return folder_.path() + u'/'; }
@@ -35,4 +39,5 @@ class ProjectFixture : public testing::Test {
 
  private:
   QTemporaryDir folder_;
+  QByteArray home_;
 };
