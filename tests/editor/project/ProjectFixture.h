@@ -11,13 +11,14 @@
 
 #include "common/Files.h"
 
-// A temporary project folder that is also the home folder while the test runs, so that the
-// editor's settings, in Qt's test location below the home folder, are never the user's own and
-// are not shared with test programs running at the same time; they are emptied for each test.
+// A temporary project folder, with the editor's settings in Qt's test location below a home
+// folder of this test program's own: they are never the user's own records, nor shared with test
+// programs running at the same time, and they are emptied for each test.
 class ProjectFixture : public testing::Test {
  protected:
   ProjectFixture() : home_(qgetenv("HOME")) {
-    qputenv("HOME", folder_.path().toLocal8Bit());
+    static const QTemporaryDir programHome;
+    qputenv("HOME", programHome.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZUNTANEDII"),
               QStringLiteral("ZUNTANEDII"))
