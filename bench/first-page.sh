@@ -34,22 +34,44 @@ if [ -z "$script" ]; then
   script=$work/novel/top.txt
 fi
 
-. "$here/bench/lib/screen.sh"
-reference=$(settled_screen first-page "$player" "$script")
+screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
+now_ns() { date +%s%N; }
+
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+blank=$(screen_hash)
+"$player" "$script" 2>/dev/null &
+pid=$!
+sleep 3
+reference=$(screen_hash)
+stop "$pid"
+if [ "$reference" = "$blank" ]; then
+  echo "first-page: the player showed nothing" >&2
+  exit 1
+fi
 
 total_ms=0
 for run in $(seq 1 "$runs"); do
   start=$(now_ns)
   "$player" "$script" 2>/dev/null &
   pid=$!
-  if ! wait_for_screen "$reference" "$start" "$pid"; then
-    echo "first-page: run $run did not show the first page within 10 s" >&2
-    exit 1
-  fi
+  while
+    capture=$(now_ns)
+    [ "$(screen_hash)" != "$reference" ]
+  do
+    if [ $(( $(now_ns) - start )) -gt 10000000000 ]; then
+      echo "first-page: run $run did not show the first page within 10 s" >&2
+      stop "$pid"
+      exit 1
+    fi
+  done
   elapsed_ms=$(( ($(now_ns) - start) / 1000000 ))
   rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   stop "$pid"
-  seen_ms=$(( (seen_ns - start) / 1000000 ))
+  seen_ms=$(( (capture - start) / 1000000 ))
   echo "run $run: first page after ${elapsed_ms} ms (the capture that saw it began at ${seen_ms} ms), resident ${rss_kb} kB"
   total_ms=$(( total_ms + elapsed_ms ))
   sleep 0.3
