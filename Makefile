@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run edit test bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -19,7 +19,6 @@ run: build
 	$(BUILD)/bin/zunta samples/demo/top.txt
 
 # Opens the editor on the sample novel's project.
-.PHONY: edit
 edit: build
 	$(BUILD)/bin/zuntaedit samples/demo/demo.QRX
 
