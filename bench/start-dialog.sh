@@ -23,36 +23,20 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config
 editor=$build/bin/zuntaedit
 
-screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
-now_ns() { date +%s%N; }
-
-blank=$(screen_hash)
-"$editor" 2>/dev/null &
-pid=$!
-sleep 3
-reference=$(screen_hash)
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-if [ "$reference" = "$blank" ]; then
-  echo "start-dialog: the editor showed nothing" >&2
-  exit 1
-fi
+. "$here/bench/lib/screen.sh"
+reference=$(settled_screen start-dialog "$editor")
 
 total_ms=0
 for run in $(seq 1 "$runs"); do
   start=$(now_ns)
   "$editor" 2>/dev/null &
   pid=$!
-  until [ "$(screen_hash)" = "$reference" ]; do
-    if [ $(($(now_ns) - start)) -gt 10000000000 ]; then
-      echo "start-dialog: run $run showed no dialog within 10 s" >&2
-      kill "$pid"
-      exit 1
-    fi
-  done
+  if ! wait_for_screen "$reference" "$start" "$pid"; then
+    echo "start-dialog: run $run showed no dialog within 10 s" >&2
+    exit 1
+  fi
   elapsed_ms=$((($(now_ns) - start) / 1000000))
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop "$pid"
   echo "run $run: start dialog shown after ${elapsed_ms} ms"
   total_ms=$((total_ms + elapsed_ms))
   sleep 0.3

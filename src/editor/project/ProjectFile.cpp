@@ -85,8 +85,8 @@ QString SaveProject(EditorState& state, const QString& path) {
     return QStringLiteral("プロジェクトファイル「%1」を保存できません。\n%2").arg(path, why);
   }
   state.ProjectFolderLine = folderLine;
-  state.ProjectPath = path;
-  WriteLastProject(path);
+  state.ProjectPath = QFileInfo(path).absoluteFilePath();
+  WriteLastProject(state.ProjectPath);
   return QString();
 }
 
@@ -107,8 +107,8 @@ bool LoadProject(EditorState& state, const QString& path) {
   state.ProjectFolderLine = DelimitedField(lines[1]);
   state.ProjectFolder = FolderFromLine(state.ProjectFolderLine, absolutePath);
   state.ProjectFiles = lines.mid(2);
-  state.ProjectPath = path;
-  WriteLastProject(path);
+  state.ProjectPath = absolutePath;
+  WriteLastProject(absolutePath);
   return true;
 }
 

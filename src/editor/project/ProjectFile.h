@@ -11,14 +11,15 @@
 // double quote runs to the next double quote. A relative folder line is taken relative to the
 // project file's own folder.
 
-// Writes the project file from the state through a temporary file, then makes path the
-// project's path and records it as the last project. Returns an empty text on success, else a
-// message naming the file; on failure the state and the settings are left as they were.
+// Writes the project file from the state through a temporary file, then makes path (made
+// absolute) the project's path and records it as the last project. Returns an empty text on
+// success, else a message naming the file; on failure the state and the settings are left as they
+// were.
 QString SaveProject(EditorState& state, const QString& path);
 
 // Reads a project file into the state. Fails when the file cannot be read, ends before line 2,
 // or lists more than 10000 names; the state is then left exactly as it was. On success
-// ProjectPath becomes path and it is recorded as the last project.
+// ProjectPath becomes path, made absolute, and it is recorded as the last project.
 bool LoadProject(EditorState& state, const QString& path);
 
 // Reloads the project file of ProjectPath (a failed reload keeps the state), refills List1 with

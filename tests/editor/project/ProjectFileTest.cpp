@@ -106,6 +106,19 @@ TEST_F(ProjectFileTest, MissingFileAndEmptyPathFailToLoad) {
   EXPECT_TRUE(ReadLastProject().isEmpty());
 }
 
+TEST_F(ProjectFileTest, ARelativeProjectPathIsRecordedAbsolute) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\n");
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Folder()));
+  EditorState state;
+  const bool loaded = LoadProject(state, QStringLiteral("p.QRX"));
+  QDir::setCurrent(before);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("p.QRX")));
+  EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("p.QRX")));
+  EXPECT_EQ(state.ProjectFolder, Folder());
+}
+
 TEST_F(ProjectFileTest, TenThousandNamesLoad) {
   Write(QStringLiteral("p.QRX"), ManyNames(10000));
   EditorState state;

@@ -11,16 +11,21 @@
 
 #include "common/Files.h"
 
-// A temporary project folder, with the editor's settings kept in Qt's test location and emptied
-// before each test, so no test touches the user's own records.
+// A temporary project folder, with the editor's settings in Qt's test location below a home
+// folder of this test program's own: they are never the user's own records, nor shared with test
+// programs running at the same time, and they are emptied for each test.
 class ProjectFixture : public testing::Test {
  protected:
-  ProjectFixture() {
+  ProjectFixture() : home_(qgetenv("HOME")) {
+    static const QTemporaryDir programHome;
+    qputenv("HOME", programHome.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZUNTANEDII"),
               QStringLiteral("ZUNTANEDII"))
         .clear();
   }
+
+  ~ProjectFixture() override { qputenv("HOME", home_); }
 
   QString Path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
   QString Folder() const { return folder_.path() + u'/'; }
@@ -35,4 +40,5 @@ class ProjectFixture : public testing::Test {
 
  private:
   QTemporaryDir folder_;
+  QByteArray home_;
 };

@@ -67,16 +67,21 @@ TEST_F(StartDialogTest, SwitchingOptionsOnlyChangesTheVisibleFrame) {
   EXPECT_EQ(dialog.LoadFileNameBox()->text(), QStringLiteral("typed.QRX"));
 }
 
-TEST_F(StartDialogTest, FirstRunContinueReportsAReadError) {
-  EditorState state;
-  StartDialog dialog(state);
-  dialog.show();
-  EXPECT_TRUE(dialog.ContinueProjectBox()->text().isEmpty());
-  ModalScript modals;
-  modals.Answer(QMessageBox::Ok);
-  dialog.ContinueButton()->click();
-  EXPECT_EQ(modals.Texts(), QStringList{QStringLiteral("読み込みエラーです")});
-  EXPECT_TRUE(dialog.isVisible());
+// On the first run the continue frame's box is empty; a project file of one line is broken.
+TEST_F(StartDialogTest, ReadErrorsKeepTheDialogOpen) {
+  Write(QStringLiteral("one.QRX"), "Novel.EXE\r\n");
+  for (int frame = 0; frame < 2; ++frame) {
+    EditorState state;
+    StartDialog dialog(state);
+    EXPECT_TRUE(dialog.ContinueProjectBox()->text().isEmpty());
+    dialog.LoadFileNameBox()->setText(Path(QStringLiteral("one.QRX")));
+    dialog.show();
+    ModalScript modals;
+    modals.Answer(QMessageBox::Ok);
+    (frame == 0 ? dialog.ContinueButton() : dialog.LoadProjectButton())->click();
+    EXPECT_EQ(modals.Texts(), QStringList{QStringLiteral("読み込みエラーです")});
+    EXPECT_TRUE(dialog.isVisible());
+  }
 }
 
 TEST_F(StartDialogTest, ContinueAndLoadOpenTheProjectAndHideTheDialog) {
@@ -94,19 +99,6 @@ TEST_F(StartDialogTest, ContinueAndLoadOpenTheProjectAndHideTheDialog) {
     EXPECT_EQ(state.ProjectFiles, QStringList{QStringLiteral("top.txt")});
     EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("p.QRX")));
   }
-}
-
-TEST_F(StartDialogTest, LoadOfABrokenProjectFileKeepsTheDialogOpen) {
-  Write(QStringLiteral("one.QRX"), "Novel.EXE\r\n");
-  EditorState state;
-  StartDialog dialog(state);
-  dialog.LoadFileNameBox()->setText(Path(QStringLiteral("one.QRX")));
-  dialog.show();
-  ModalScript modals;
-  modals.Answer(QMessageBox::Ok);
-  dialog.LoadProjectButton()->click();
-  EXPECT_EQ(modals.Texts(), QStringList{QStringLiteral("読み込みエラーです")});
-  EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(StartDialogTest, EmptyNovelWritesTheTwoHeaderLines) {

@@ -1,0 +1,42 @@
+# Timing a program until a picture stands on the screen, under Xvfb. Sourced by the measurements.
+
+screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
+now_ns() { date +%s%N; }
+
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# settled_screen NAME COMMAND...: runs the command for 3 s and prints the hash of the screen it
+# left then; fails, saying so under NAME, when the screen did not change.
+settled_screen() {
+  local name=$1
+  shift
+  local blank reference pid
+  blank=$(screen_hash)
+  "$@" 2>/dev/null &
+  pid=$!
+  sleep 3
+  reference=$(screen_hash)
+  stop "$pid"
+  if [ "$reference" = "$blank" ]; then
+    echo "$name: the program showed nothing" >&2
+    return 1
+  fi
+  echo "$reference"
+}
+
+# wait_for_screen REFERENCE START PID: polls the screen until it shows REFERENCE and sets seen_ns
+# to the time the capture that saw it began. Stops PID and fails 10 s after START.
+wait_for_screen() {
+  while
+    seen_ns=$(now_ns)
+    [ "$(screen_hash)" != "$1" ]
+  do
+    if [ $(($(now_ns) - $2)) -gt 10000000000 ]; then
+      stop "$3"
+      return 1
+    fi
+  done
+}
