@@ -46,6 +46,13 @@ TEST_F(BuildCommandTest, ScansSavesAndBuildsTheSampleNovel) {
   }
 }
 
+TEST(Kernel, LiesBesideTheEditorAndIsThePlayerByteForByte) {
+  const std::string player = ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/zunta"));
+  ASSERT_FALSE(player.empty());
+  EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ZUNTA_BIN_DIR "/zuntaedit")));
+  EXPECT_TRUE(ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/ZUNTA.lib")) == player);
+}
+
 TEST_F(BuildCommandTest, BuildsUnderTheNameGivenAndKeepsIt) {
   ASSERT_EQ(Build({QStringLiteral("--exe"), QStringLiteral("game")}), 0);
   EXPECT_TRUE(project_.Exists(QStringLiteral("game.EXE")));
