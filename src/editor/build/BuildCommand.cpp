@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "editor/build/CompileAndRun.h"
+#include "editor/build/Compiler.h"
 #include "editor/build/ConsoleDialogue.h"
 #include "editor/project/ProjectFile.h"
 
@@ -39,6 +40,11 @@ int RunBuildCommand(const QStringList& arguments) {
   }
   RebuildFileList(state);
   if (!exeName.isEmpty()) {
+    const QString refused = ExeNameProblem(WithExeExtension(exeName));
+    if (!refused.isEmpty()) {
+      std::cerr << refused.toStdString() << std::endl;
+      return 1;
+    }
     state.ExeName = WithExeExtension(exeName);
   }
   ConsoleDialogue dialogue;

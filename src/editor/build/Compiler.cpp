@@ -181,6 +181,14 @@ std::optional<std::vector<MeasuredRow>> MeasureRows(QStringList& rows, const QSt
 
 }  // namespace
 
+QString ExeNameProblem(const QString& exeName) {
+  if (IsPlainFileName(exeName)) {
+    return QString();
+  }
+  return QStringLiteral("実行形式ファイル名「%1」はフォルダを含まないファイル名にしてください。")
+      .arg(exeName);
+}
+
 QString MissingTopScriptMessage() {
   return QStringLiteral(
       "トップファイルがありません。\n最初に読み出されるファイルはTop.txtにしてください");
@@ -224,10 +232,9 @@ bool MoveTopScriptLast(QStringList& rows) {
 
 bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
              const QString& kernelPath, CompilerDialogue& dialogue) {
-  if (!IsPlainFileName(exeName)) {
-    dialogue.Tell(
-        QStringLiteral("実行形式ファイル名「%1」はフォルダを含まないファイル名にしてください。")
-            .arg(exeName));
+  const QString refused = ExeNameProblem(exeName);
+  if (!refused.isEmpty()) {
+    dialogue.Tell(refused);
     return false;
   }
   if (!MoveTopScriptLast(rows)) {

@@ -16,6 +16,9 @@ QString MissingTopScriptMessage();
 QString TooLittleDataMessage();
 QString TooManyFilesMessage();
 
+// Why the executable name cannot be used: it holds a folder part or is empty. Empty when it can.
+QString ExeNameProblem(const QString& exeName);
+
 // A row of the file list with the length it had when it was measured.
 struct MeasuredRow {
   QString row;

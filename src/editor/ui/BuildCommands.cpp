@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include "editor/build/CompileAndRun.h"
+#include "editor/build/Compiler.h"
 #include "editor/ui/CompilerMessageBox.h"
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
@@ -37,7 +38,13 @@ void CompileAsInWindow(EditingWindow& window) {
     return;
   }
   EditorState& state = window.State();
-  state.ExeName = WithExeExtension(MakeAsDialog::AskExecutableName(&window, state.ExeName));
+  const QString name = WithExeExtension(MakeAsDialog::AskExecutableName(&window, state.ExeName));
+  const QString refused = ExeNameProblem(name);
+  if (!refused.isEmpty()) {
+    Inform(&window, QMessageBox::Warning, refused);
+    return;
+  }
+  state.ExeName = name;
   CompileAndRunInWindow(window);
 }
 

@@ -46,6 +46,13 @@ TEST_F(BuildCommandTest, ScansSavesAndBuildsTheSampleNovel) {
   }
 }
 
+TEST(Kernel, LiesBesideTheEditorAndIsThePlayerByteForByte) {
+  const std::string player = ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/zunta"));
+  ASSERT_FALSE(player.empty());
+  EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ZUNTA_BIN_DIR "/zuntaedit")));
+  EXPECT_TRUE(ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/ZUNTA.lib")) == player);
+}
+
 TEST_F(BuildCommandTest, BuildsUnderTheNameGivenAndKeepsIt) {
   ASSERT_EQ(Build({QStringLiteral("--exe"), QStringLiteral("game")}), 0);
   EXPECT_TRUE(project_.Exists(QStringLiteral("game.EXE")));
@@ -56,6 +63,8 @@ TEST_F(BuildCommandTest, BuildsUnderTheNameGivenAndKeepsIt) {
 
 TEST_F(BuildCommandTest, FailsWithStatus1OnARefusalOrAMissingProject) {
   EXPECT_EQ(Build({QStringLiteral("--exe"), QStringLiteral("../game")}), 1);
+  // The refused name is not kept.
+  EXPECT_EQ(project_.Read(QStringLiteral("demo.QRX")), "Untitled.EXE\r\n.\r\ntop.txt\r\n");
   project_.Write(QStringLiteral("demo.QRX"), "Untitled.EXE\r\n.\r\nbg.jpg\r\n");
   EXPECT_EQ(Build(), 1);
   EXPECT_EQ(RunBuildCommand({project_.Path() + QStringLiteral("none.QRX")}), 1);

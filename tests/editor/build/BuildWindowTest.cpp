@@ -113,6 +113,16 @@ TEST_F(BuildWindowTest, CompileAsTakesTheNameTypedIntoForm6) {
   window_->CompileAsAction()->trigger();
   EXPECT_EQ(state_.ExeName, QStringLiteral("game.EXE"));
   EXPECT_TRUE(ProgramStarted());
+  // A name with a folder is refused and not kept.
+  modals_.Then<MakeAsDialog>([](MakeAsDialog* dialog) {
+    dialog->NameBox()->setText(QStringLiteral("/tmp/game"));
+    dialog->accept();
+  });
+  modals_.Answer(QMessageBox::Ok);
+  window_->CompileAsAction()->trigger();
+  EXPECT_EQ(state_.ExeName, QStringLiteral("game.EXE"));
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].contains(QStringLiteral("/tmp/game.EXE")));
 }
 
 TEST_F(BuildWindowTest, AutoImportNeedsAnOpenFileAndAddsWhatItNamesOnce) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# End to end: zuntaedit --build on a copy of the sample novel whose project lists only top.txt
-# (the scan finds every other file), then the built program alone in an empty folder plays the
-# novel under Xvfb, driven by real key strokes, to its end and writes its save file.
+# End to end, under Xvfb with real key strokes: zuntaedit --build on a copy of the sample novel
+# whose project lists only top.txt (the scan finds every other file), then the built program
+# alone in an empty folder plays the novel to its end and writes its save file. Then F5 in the
+# editing window on the same project builds the program again and starts it, and it plays to
+# its end too.
 #   end-to-end.sh BIN_FOLDER SOURCE_FOLDER
 set -euo pipefail
 
@@ -37,4 +39,22 @@ done
 cp "$work/novel/Untitled.EXE" "$work/reader/novel"
 bash "$(dirname "$0")/play-to-end.sh" "$work/reader/novel" || fail "the program did not play to its end"
 [ -f "$work/windows/demo.dat" ] || fail "the program wrote no save file"
-echo "end-to-end: built, played to the end, saved"
+echo "end-to-end: --build built it; alone, it played to the end and saved"
+
+rm "$work/novel/Untitled.EXE" "$work/windows/demo.dat"
+"$bin/zuntaedit" "$work/novel/demo.QRX" 2>"$work/editor.err" &
+editor=$!
+trap 'kill $editor 2>/dev/null; rm -rf "$work"' EXIT
+editing=$(xdotool search --sync --onlyvisible --pid "$editor" | head -1)
+xdotool windowfocus --sync "$editing"
+xdotool key F5
+program=
+for _ in $(seq 1 600); do
+  program=$(pgrep -f -x "$work/novel/Untitled.EXE" || true)
+  [ -n "$program" ] && break
+  sleep 0.1
+done
+[ -n "$program" ] || fail "F5 started no program"
+bash "$(dirname "$0")/play-to-end.sh" --pid "$program" || fail "the program F5 started did not play to its end"
+[ -f "$work/windows/demo.dat" ] || fail "the program F5 started wrote no save file"
+echo "end-to-end: F5 built and started it; it played to the end and saved"

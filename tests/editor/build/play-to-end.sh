@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Runs a program on the X display and presses Down and Return over its window until it ends:
-# that turns every page, accepts the text input dialog and takes the first choice.
-#   play-to-end.sh PROGRAM [ARGUMENTS...]
-# Fails when the program is still running after 120 s or ends with an error.
+# Presses Down and Return over a program's window on the X display until it ends: that turns
+# every page, accepts the text input dialog and takes the first choice.
+#   play-to-end.sh PROGRAM [ARGUMENTS...]   starts the program itself
+#   play-to-end.sh --pid PID                drives a program already started
+# Fails when the program is still running after 120 s, or when a program it started ends with
+# an error.
 set -u
-"$@" &
-pid=$!
-sleep 1
+if [ "$1" = "--pid" ]; then
+  pid=$2
+  started=
+else
+  "$@" &
+  pid=$!
+  started=1
+fi
+window=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+xdotool windowfocus "$window" 2>/dev/null
 xdotool mousemove 320 240
 deadline=$((SECONDS + 120))
 while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
@@ -18,7 +27,8 @@ done
 if kill -0 "$pid" 2>/dev/null; then
   echo "play-to-end: still running after 120 s" >&2
   kill "$pid"
-  wait "$pid"
   exit 1
 fi
-wait "$pid"
+if [ -n "$started" ]; then
+  wait "$pid"
+fi
