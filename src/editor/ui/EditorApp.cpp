@@ -6,12 +6,14 @@
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
+#include "editor/ui/NewTextEntries.h"
 #include "editor/ui/StartDialog.h"
 
 int RunEditor(int argc, char** argv, const QString& projectPath) {
   QApplication app(argc, argv);
   EditorState state;
   StartDialog start(state);
+  ConnectNewNovel(start);
   bool opened = false;
   if (!projectPath.isEmpty()) {
     opened = LoadProject(state, projectPath);
@@ -23,6 +25,7 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
     return 0;
   }
   EditingWindow window(state, &start);
+  ConnectNewTextEntries(window);
   window.show();
   return app.exec();
 }
