@@ -44,3 +44,16 @@ void DeleteFileQuietly(const QString& path) {
   QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
   QFile::remove(path);
 }
+
+QString CopyWholeFile(const QString& source, const QString& target) {
+  const std::optional<std::string> bytes = ReadWholeFile(source);
+  if (!bytes) {
+    return QStringLiteral("ファイル「%1」を読み込めません。").arg(source);
+  }
+  const QString why = WriteWholeFile(target, *bytes);
+  if (!why.isEmpty()) {
+    return QStringLiteral("ファイル「%1」を「%2」にコピーできません。\n%3")
+        .arg(source, target, why);
+  }
+  return QString();
+}

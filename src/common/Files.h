@@ -18,5 +18,9 @@ QString ReadWholeFile(const QString& path, QByteArray& bytes);
 // the earlier file untouched. Returns an empty text on success, else why it failed.
 QString WriteWholeFile(const QString& path, const std::string& bytes);
 
+// Copies a file whole through a temporary file beside the target. Returns an empty text on
+// success, else a message naming both files.
+QString CopyWholeFile(const QString& source, const QString& target);
+
 // Deletes a file, making it writable first; a missing file or a failure is ignored.
 void DeleteFileQuietly(const QString& path);

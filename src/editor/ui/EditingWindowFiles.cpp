@@ -26,22 +26,6 @@ bool EndsWithAny(const QString& name, std::initializer_list<const char*> extensi
 bool IsPictureName(const QString& name) {
   return EndsWithAny(name, {".gif", ".jpg", ".bmp"});
 }
-
-// Copies a file whole through a temporary file beside the target. Returns an empty text on
-// success, else a message naming both files.
-QString CopyWholeFile(const QString& source, const QString& target) {
-  const std::optional<std::string> bytes = ReadWholeFile(source);
-  if (!bytes) {
-    return QStringLiteral("ファイル「%1」を読み込めません。").arg(source);
-  }
-  const QString why = WriteWholeFile(target, *bytes);
-  if (!why.isEmpty()) {
-    return QStringLiteral("ファイル「%1」を「%2」にコピーできません。\n%3")
-        .arg(source, target, why);
-  }
-  return QString();
-}
-
 }  // namespace
 
 int EditingWindow::SelectedRow() const {

@@ -7,12 +7,14 @@
 #include "editor/ui/BuildCommands.h"
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
+#include "editor/ui/NewTextEntries.h"
 #include "editor/ui/StartDialog.h"
 
 int RunEditor(int argc, char** argv, const QString& projectPath) {
   QApplication app(argc, argv);
   EditorState state;
   StartDialog start(state);
+  ConnectNewNovel(start);
   bool opened = false;
   if (!projectPath.isEmpty()) {
     opened = LoadProject(state, projectPath);
@@ -25,6 +27,7 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
   }
   EditingWindow window(state, &start);
   ConnectBuildCommands(window);
+  ConnectNewTextEntries(window);
   window.show();
   return app.exec();
 }

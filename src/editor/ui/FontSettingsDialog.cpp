@@ -1,5 +1,7 @@
 #include "editor/ui/FontSettingsDialog.h"
 
+#include "editor/ui/FixedDialog.h"
+
 namespace {
 
 // The face the player's message text starts with, and the sizes of the preview's texts.
@@ -47,11 +49,7 @@ QString SignPlacedNumber(int value) {
 
 FontSettingsDialog::FontSettingsDialog(QString& wizardText, QWidget* parent)
     : QDialog(parent), wizardText_(wizardText) {
-  setWindowTitle(QStringLiteral("FONT SETTINGS"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  setFixedSize(425, 228);
+  MakeFixedDialog(*this, QStringLiteral("FONT SETTINGS"), 425, 228);
 
   check1_ = new QCheckBox(QStringLiteral("イタリック"), this);
   check1_->setObjectName(QStringLiteral("Check1"));

@@ -2,13 +2,11 @@
 
 #include <QLabel>
 
+#include "editor/ui/FixedDialog.h"
 #include "editor/ui/NewTexts.h"
 
 NewFileDialog::NewFileDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
-  setWindowTitle(QStringLiteral("ファイルの新規作成"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(379, 144);
+  MakeFixedDialog(*this, QStringLiteral("ファイルの新規作成"), 379, 144);
   auto* label1 = new QLabel(QStringLiteral("テキストファイルを新規作成します。"), this);
   label1->setGeometry(8, 8, 250, 17);
   auto* label2 = new QLabel(QStringLiteral("ファイル名を入力してください。"), this);

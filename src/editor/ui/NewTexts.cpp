@@ -10,6 +10,7 @@
 #include "editor/project/EditorData.h"
 #include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/ui/EditorMessages.h"
 #include "editor/ui/FontSettingsDialog.h"
 #include "editor/ui/WizardDetailDialog.h"
 
@@ -19,16 +20,16 @@ const QString kTopScript = QStringLiteral("top.txt");
 const QString kBlackPicture = QStringLiteral("black.gif");
 const QString kTemplate = QStringLiteral("hinagata.txt");
 
-void Tell(QWidget* parent, const QString& text) {
-  QMessageBox::warning(parent, QStringLiteral("ZUNTAEDIT"), text);
+void Tell(QWidget* parent, const QString& text, const QString& detail = QString()) {
+  Inform(parent, QMessageBox::Warning, text, detail);
 }
 
 // The path of one of the editor's data files; empty, after a message naming it, when it is missing.
 QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name) {
   const QString path = EditorDataFile(state, name);
   if (path.isEmpty()) {
-    Tell(parent, QStringLiteral("エディタのデータファイル「%1」が見つかりません。\n探した場所: %2")
-                     .arg(name, state.ProgramFolder));
+    Tell(parent, QStringLiteral("エディタのデータファイル「%1」が見つかりません。").arg(name),
+         QStringLiteral("探した場所: %1").arg(state.ProgramFolder));
   }
   return path;
 }
@@ -49,21 +50,7 @@ std::optional<QString> TemplateFor(const EditorState& state, QWidget* parent, Ne
 // Whether the file at path may be written: it does not exist yet, or the user agrees to replace it.
 bool MayWrite(QWidget* parent, const QString& path) {
   return !QFileInfo::exists(path) ||
-         QMessageBox::question(parent, QStringLiteral("ZUNTAEDIT"),
-                               QStringLiteral("%1 は既にあります。置き換えますか？").arg(path),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
-}
-
-// Copies a file whole. Returns an empty text on success, else a message naming the files.
-QString CopyFile(const QString& source, const QString& target) {
-  const std::optional<std::string> bytes = ReadWholeFile(source);
-  if (!bytes) {
-    return QStringLiteral("ファイル「%1」を読み込めません。").arg(source);
-  }
-  const QString why = WriteWholeFile(target, *bytes);
-  return why.isEmpty() ? QString()
-                       : QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(target, why);
+         AskYesNo(parent, QStringLiteral("%1 は既にあります。置き換えますか？").arg(path));
 }
 
 // Writes the starting text of a new script to path: a copy of the template at templatePath, or,
@@ -72,7 +59,7 @@ QString CopyFile(const QString& source, const QString& target) {
 QString WriteNewText(EditorState& state, QWidget* parent, const QString& path,
                      const QString& templatePath) {
   if (!templatePath.isEmpty()) {
-    return CopyFile(templatePath, path);
+    return CopyWholeFile(templatePath, path);
   }
   state.WizardText.clear();
   FontSettingsDialog(state.WizardText, parent).exec();
@@ -121,7 +108,7 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
   }
   const QString blackPath = folder + kBlackPicture;
   if (MayWrite(parent, blackPath)) {
-    const QString why = CopyFile(picturePath, blackPath);
+    const QString why = CopyWholeFile(picturePath, blackPath);
     if (!why.isEmpty()) {
       Tell(parent, why);
       return false;

@@ -1,5 +1,7 @@
 #include "editor/ui/WizardDetailDialog.h"
 
+#include "editor/ui/FixedDialog.h"
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -32,10 +34,7 @@ QString Lines(const QStringList& lines) {
 
 WizardDetailDialog::WizardDetailDialog(QString& wizardText, QWidget* parent)
     : QDialog(parent), wizardText_(wizardText) {
-  setWindowTitle(QStringLiteral("詳細設定"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(343, 76);
+  MakeFixedDialog(*this, QStringLiteral("詳細設定"), 343, 76);
   const QString captions[] = {QStringLiteral("キャプション設定"), QStringLiteral("背景画像"),
                               QStringLiteral("文字表示選択")};
   const QString texts[] = {QStringLiteral("新規ノベル"), QStringLiteral("black.gif")};

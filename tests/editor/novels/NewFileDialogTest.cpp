@@ -1,11 +1,10 @@
 #include <QTest>
 
 #include "common/Cp932.h"
-#include "editor/novels/ModalAnswers.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectFixture.h"
+#include "editor/ui/ModalScript.h"
 #include "editor/ui/NewFileDialog.h"
-#include "editor/ui/WizardDetailDialog.h"
 
 namespace {
 
@@ -28,6 +27,7 @@ class NewFileDialogTest : public ProjectFixture {
 
   EditorState state_;
   std::unique_ptr<NewFileDialog> dialog_;
+  ModalScript modals_;
 };
 
 TEST_F(NewFileDialogTest, StartsWithItsNameAndTheTemplate) {
@@ -51,9 +51,10 @@ TEST_F(NewFileDialogTest, EnterMakesTheFileFromTheTemplateAndAddsItToTheProject)
 TEST_F(NewFileDialogTest, WizardWritesItsScriptIntoTheNewFile) {
   dialog_->NameBox()->setText(QStringLiteral("第二章.txt"));
   dialog_->WizardOption()->click();
-  ModalAnswers answering({CloseIt(), CloseIt()});
+  modals_.Then<QDialog>([](QDialog* font) { font->close(); });
+  modals_.Then<QDialog>([](QDialog* detail) { detail->close(); });
   dialog_->CreateButton()->click();
-  EXPECT_EQ(answering.Waiting(), 0u);
+  EXPECT_TRUE(modals_.Done());
   const QStringList lines = SplitLines(DecodeCp932(Read("第二章.txt")));
   ASSERT_EQ(lines.size(), 21);
   EXPECT_EQ(lines.first(), QStringLiteral("//-------"));
@@ -65,20 +66,21 @@ TEST_F(NewFileDialogTest, WizardWritesItsScriptIntoTheNewFile) {
 TEST_F(NewFileDialogTest, RefusesANameThatExistsAndStaysOpen) {
   for (const char* name : {"top.txt", "TOP.TXT"}) {
     dialog_->NameBox()->setText(QString::fromLatin1(name));
-    ModalAnswers answering({Press(QMessageBox::Ok, QStringLiteral("ファイルは既にあります。"))});
+    modals_.Answer(QMessageBox::Ok);
     dialog_->CreateButton()->click();
-    EXPECT_EQ(answering.Waiting(), 0u) << name;
     EXPECT_TRUE(dialog_->isVisible()) << name;
   }
+  EXPECT_EQ(modals_.Texts(), QStringList(2, QStringLiteral("ファイルは既にあります。")));
   EXPECT_EQ(Read("top.txt"), "top\r\n");
   EXPECT_EQ(Read("novel.QRX"), ProjectFile({"top.txt"}));
 }
 
 TEST_F(NewFileDialogTest, RefusesANameOutsideTheProjectFolder) {
   dialog_->NameBox()->setText(QStringLiteral("../outside.txt"));
-  ModalAnswers answering({Press(QMessageBox::Ok, QStringLiteral("outside.txt"))});
+  modals_.Answer(QMessageBox::Ok);
   dialog_->CreateButton()->click();
-  EXPECT_EQ(answering.Waiting(), 0u);
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].contains(QStringLiteral("outside.txt")));
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(Read("novel.QRX"), ProjectFile({"top.txt"}));
 }

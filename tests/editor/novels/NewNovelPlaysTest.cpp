@@ -7,8 +7,8 @@
 #include <iostream>
 #include <set>
 
-#include "editor/novels/ModalAnswers.h"
 #include "editor/project/ProjectFixture.h"
+#include "editor/ui/ModalScript.h"
 #include "editor/ui/NewTexts.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
@@ -113,7 +113,15 @@ TEST_F(NewNovelPlaysTest, TheTemplatePlaysToItsEnd) {
 
 TEST_F(NewNovelPlaysTest, TheWizardsScriptPlaysToItsEndWithEitherChoice) {
   for (int choice : {0, 1}) {
-    ModalAnswers answering({CloseIt(), CloseIt(), Press(QMessageBox::Yes, "top.txt")});
+    ModalScript modals;
+    if (choice == 1) {
+      modals.Answer(QMessageBox::Yes);  // replace the first run's "top.txt"
+    }
+    modals.Then<QDialog>([](QDialog* font) { font->close(); });
+    modals.Then<QDialog>([](QDialog* detail) { detail->close(); });
+    if (choice == 1) {
+      modals.Answer(QMessageBox::Yes);  // and its "black.gif"
+    }
     ASSERT_TRUE(
         MakeNewNovel(state_, nullptr, Path(QStringLiteral("novel.QRX")), NewTextKind::Wizard));
     Play(choice, AllOf(HasSubstr("SEEN caption 新規ノベル"), HasSubstr("SEEN choice of 2"),

@@ -3,9 +3,9 @@
 #include <QScrollBar>
 
 #include "common/Cp932.h"
-#include "editor/novels/ModalAnswers.h"
 #include "editor/project/ProjectFixture.h"
 #include "editor/ui/FontSettingsDialog.h"
+#include "editor/ui/ModalScript.h"
 #include "editor/ui/NewTexts.h"
 #include "editor/ui/WizardDetailDialog.h"
 
@@ -61,11 +61,16 @@ class NewTextsTest : public ProjectFixture {
  protected:
   QString ProjectPath() const { return Path(QStringLiteral("novel.QRX")); }
 
-  bool MakeNovel(NewTextKind kind, std::deque<ModalAnswer> answers) {
-    ModalAnswers answering(std::move(answers));
+  // Makes a novel while the queued modal steps answer the windows it opens.
+  bool MakeNovel(NewTextKind kind) {
     const bool made = MakeNewNovel(state_, nullptr, ProjectPath(), kind);
-    EXPECT_EQ(answering.Waiting(), 0u);
+    EXPECT_TRUE(modals_.Done());
     return made;
+  }
+
+  // Closes the next dialog with its close box.
+  void ThenClose() {
+    modals_.Then<QDialog>([](QDialog* dialog) { dialog->close(); });
   }
 
   std::string ProjectFileExpected() const {
@@ -73,10 +78,11 @@ class NewTextsTest : public ProjectFixture {
   }
 
   EditorState state_;
+  ModalScript modals_;
 };
 
 TEST_F(NewTextsTest, NovelFromTheTemplateCopiesBothDataFilesAndListsThem) {
-  ASSERT_TRUE(MakeNovel(NewTextKind::Template, {}));
+  ASSERT_TRUE(MakeNovel(NewTextKind::Template));
   EXPECT_EQ(Read("novel.QRX"), ProjectFileExpected());
   EXPECT_EQ(Read("top.txt"), DataFile("hinagata.txt"));
   EXPECT_EQ(Read("black.gif"), DataFile("black.gif"));
@@ -105,18 +111,19 @@ TEST_P(WizardScriptTest, WritesTheScriptOfTheTickedBoxes) {
   if (!c.picture) {
     expected.removeAt(1);
   }
-  ASSERT_TRUE(
-      MakeNovel(NewTextKind::Wizard, {CloseIt(), [c](QWidget* window) {
-                                        auto* detail = dynamic_cast<WizardDetailDialog*>(window);
-                                        ASSERT_NE(detail, nullptr);
-                                        const bool ticks[] = {c.caption, c.picture, c.textStep};
-                                        for (int i = 0; i < 3; ++i) {
-                                          if (!ticks[i]) {
-                                            detail->Check(i)->click();
-                                          }
-                                        }
-                                        detail->close();
-                                      }}));
+  ThenClose();
+  modals_.Then<QDialog>([c](QDialog* window) {
+    auto* detail = dynamic_cast<WizardDetailDialog*>(window);
+    ASSERT_NE(detail, nullptr);
+    const bool ticks[] = {c.caption, c.picture, c.textStep};
+    for (int i = 0; i < 3; ++i) {
+      if (!ticks[i]) {
+        detail->Check(i)->click();
+      }
+    }
+    detail->close();
+  });
+  ASSERT_TRUE(MakeNovel(NewTextKind::Wizard));
   EXPECT_EQ(Read("top.txt"), ScriptBytes(expected));
   EXPECT_EQ(Read("novel.QRX"), ProjectFileExpected());
   EXPECT_EQ(Read("black.gif"), DataFile("black.gif"));
@@ -130,17 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WizardScriptTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewTextsTest, WizardTakesTheFontDialogsSettingsAndTheTextsAsTyped) {
-  ASSERT_TRUE(MakeNovel(NewTextKind::Wizard,
-                        {[](QWidget* window) {
-                           window->findChild<QScrollBar*>("HScroll1")->setValue(-3);
-                           window->close();
-                         },
-                         [](QWidget* window) {
-                           auto* detail = dynamic_cast<WizardDetailDialog*>(window);
-                           detail->Text(0)->setText(QStringLiteral("夜の町"));
-                           detail->Text(1)->setText(QStringLiteral("ないかもしれない.bmp"));
-                           detail->close();
-                         }}));
+  modals_.Then<QDialog>([](QDialog* window) {
+    window->findChild<QScrollBar*>("HScroll1")->setValue(-3);
+    window->close();
+  });
+  modals_.Then<QDialog>([](QDialog* window) {
+    auto* detail = dynamic_cast<WizardDetailDialog*>(window);
+    detail->Text(0)->setText(QStringLiteral("夜の町"));
+    detail->Text(1)->setText(QStringLiteral("ないかもしれない.bmp"));
+    detail->close();
+  });
+  ASSERT_TRUE(MakeNovel(NewTextKind::Wizard));
   const QStringList lines = SplitLines(DecodeCp932(Read("top.txt")));
   EXPECT_EQ(lines[1], QStringLiteral("<Image Load :ないかもしれない.bmp:> //画像読み込み"));
   EXPECT_EQ(lines[2], QStringLiteral("<SetCaption :夜の町:> //キャプション設定"));
@@ -162,9 +169,9 @@ TEST_F(NewTextsTest, DetailBoxesEnableTheirTextWhileTicked) {
 
 TEST_F(NewTextsTest, MissingFolderWritesNothing) {
   const QString path = Path(QStringLiteral("absent/novel.QRX"));
-  ModalAnswers answering({Press(QMessageBox::Ok, kNoFolder)});
+  modals_.Answer(QMessageBox::Ok);
   EXPECT_FALSE(MakeNewNovel(state_, nullptr, path, NewTextKind::Template));
-  EXPECT_EQ(answering.Waiting(), 0u);
+  EXPECT_EQ(modals_.Texts(), QStringList{kNoFolder});
   EXPECT_TRUE(QDir(Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -182,7 +189,10 @@ TEST_P(MissingDataTest, NamesTheFileAndWritesNothing) {
   QTemporaryDir program;
   ASSERT_TRUE(WriteWholeFile(program.filePath(c.present), DataFile(c.present)).isEmpty());
   state_.ProgramFolder = program.path();
-  ASSERT_FALSE(MakeNovel(c.kind, {Press(QMessageBox::Ok, c.missing)}));
+  modals_.Answer(QMessageBox::Ok);
+  ASSERT_FALSE(MakeNovel(c.kind));
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].contains(c.missing));
   EXPECT_TRUE(QDir(Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
   EXPECT_TRUE(state_.ProjectPath.isEmpty());
 }
@@ -196,17 +206,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewTextsTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
   Write("top.txt", "my own story\r\n");
   Write("black.gif", "my own picture");
-  QString asked;
   // Keeping "top.txt" skips the wizard: no dialog opens for it.
-  ASSERT_TRUE(MakeNovel(NewTextKind::Wizard, {Press(QMessageBox::No, "top.txt", &asked),
-                                              Press(QMessageBox::Yes, "black.gif")}));
-  EXPECT_TRUE(asked.contains(Folder())) << asked.toStdString();
+  modals_.Answer(QMessageBox::No);
+  modals_.Answer(QMessageBox::Yes);
+  ASSERT_TRUE(MakeNovel(NewTextKind::Wizard));
+  EXPECT_EQ(
+      modals_.Texts(),
+      QStringList({QStringLiteral("%1top.txt は既にあります。置き換えますか？").arg(Folder()),
+                   QStringLiteral("%1black.gif は既にあります。置き換えますか？").arg(Folder())}));
   EXPECT_EQ(Read("top.txt"), "my own story\r\n");
   EXPECT_EQ(Read("black.gif"), DataFile("black.gif"));
   EXPECT_EQ(Read("novel.QRX"), ProjectFileExpected());
 
-  ASSERT_TRUE(MakeNovel(NewTextKind::Template,
-                        {Press(QMessageBox::Yes, "top.txt"), Press(QMessageBox::No, "black.gif")}));
+  modals_.Answer(QMessageBox::Yes);
+  modals_.Answer(QMessageBox::No);
+  ASSERT_TRUE(MakeNovel(NewTextKind::Template));
   EXPECT_EQ(Read("top.txt"), DataFile("hinagata.txt"));
 }
 

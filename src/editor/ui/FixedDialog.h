@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+// Gives a dialog of the editor its caption and a fixed size in pixels, with a close box and no
+// minimise or maximise box.
+void MakeFixedDialog(QDialog& dialog, const QString& caption, int width, int height);
