@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run edit test bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -15,8 +15,14 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds the player alone before it plays, so the demo does not wait for tests and benchmarks.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zunta
 	$(BUILD)/bin/zunta samples/demo/top.txt
+
+# Opens the editor on the sample novel's project.
+edit: build
+	$(BUILD)/bin/zuntaedit samples/demo/demo.QRX
 
 # Tests run without a display or sound card, saves and temporary files in a folder of their own.
 test: build

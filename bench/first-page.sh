@@ -1,79 +1,115 @@
 #!/usr/bin/env bash
-# Measures, under Xvfb, the time from starting the player to its first text page being visible on
-# the screen, and the player's resident memory at that moment.
+# Measures, under Xvfb, the time from starting a program to its first text page being visible on
+# the screen, and the program's resident memory at that moment, for:
+#   - the player on a novel without sound (a picture and a line of Japanese text with its shadow),
+#   - the player on the same novel with music started before the page,
+#   - the same novel with Qt's accessibility layer kept off the session bus (D-Bus address set to
+#     one that cannot be reached, so no bus is asked for and none is started),
+#   - the floor: bare_page, a minimal Qt program showing the same page.
+# With FIRST_PAGE_COMPARE naming another player program (an older build, say), the two novels are
+# measured with it too, in the same rounds.
 #
-#   bench/first-page.sh [build folder] [script] [runs]
+#   bench/first-page.sh [build folder] [rounds]
 #
-# Without a script it plays a page of its own: the demo's background picture and a line of
-# Japanese text with its shadow, shown at once (no music, no transition).
-#
-# The first run waits until the screen has settled and keeps that picture; every run then polls
-# the screen (every few milliseconds, the cost of one capture) until it shows exactly that picture.
+# Every case gets its own reference picture first (its screen after 3 s). Then each round starts
+# every case once, in turn, and polls the screen (every few milliseconds, the cost of one capture)
+# until it shows that picture. Medians and minima over the rounds are reported.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-player=$build/bin/zunta
-script=${2:-}
-runs=${3:-5}
+build=$(cd "${1:-$here/build}" && pwd)
+rounds=${2:-9}
 
 if [ -z "${FIRST_PAGE_INSIDE_XVFB:-}" ]; then
   export FIRST_PAGE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 660x500x24 -noreset" "$0" "$build" "$script" "$runs"
+  exec xvfb-run -a -s "-screen 0 660x500x24 -noreset" "$0" "$build" "$rounds"
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ZUNTA_WINDOWS_DIR=$work/windows
-if [ -z "$script" ]; then
-  mkdir -p "$work/novel"
-  cp "$here/samples/demo/bg.jpg" "$work/novel/"
-  printf '%s\r\n' '<Image Load:bg.jpg:>' '<Image Draw:0:0:640:480:0:0:>' \
-    '<SetFontColor:255:255:255:>' '<SetShadowOffset:2:2:>' \
-    'はじめのページです。クリックで次へ進みます。' | iconv -f UTF-8 -t CP932 >"$work/novel/top.txt"
-  script=$work/novel/top.txt
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+text='はじめのページです。クリックで次へ進みます。'
+
+# Two novels: the page alone, and the page after <PlayBGM>.
+write_novel() {
+  local folder=$1
+  shift
+  mkdir -p "$folder"
+  cp "$here/samples/demo/bg.jpg" "$here/samples/demo/town.mid" "$folder/"
+  printf '%s\r\n' "$@" '<Image Load:bg.jpg:>' '<Image Draw:0:0:640:480:0:0:>' \
+    '<SetFontColor:255:255:255:>' '<SetShadowOffset:2:2:>' "$text" |
+    iconv -f UTF-8 -t CP932 >"$folder/top.txt"
+}
+write_novel "$work/silent"
+write_novel "$work/music" '<PlayBGM:town.mid:>'
+
+# The cases: a name, then the command that shows the page.
+names=()
+commands=()
+add_case() {
+  names+=("$1")
+  commands+=("$2")
+}
+add_case "player, no sound" "$build/bin/zunta $work/silent/top.txt"
+add_case "player, music" "$build/bin/zunta $work/music/top.txt"
+add_case "player, no sound, no D-Bus" \
+  "env DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent $build/bin/zunta $work/silent/top.txt"
+if [ -n "${FIRST_PAGE_COMPARE:-}" ]; then
+  add_case "compared, no sound" "$FIRST_PAGE_COMPARE $work/silent/top.txt"
+  add_case "compared, music" "$FIRST_PAGE_COMPARE $work/music/top.txt"
 fi
+add_case "bare Qt floor" "$build/bin/bare_page $work/silent/bg.jpg $text"
 
 screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
 now_ns() { date +%s%N; }
-
 stop() {
   kill "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
 
 blank=$(screen_hash)
-"$player" "$script" 2>/dev/null &
-pid=$!
-sleep 3
-reference=$(screen_hash)
-stop "$pid"
-if [ "$reference" = "$blank" ]; then
-  echo "first-page: the player showed nothing" >&2
-  exit 1
-fi
-
-total_ms=0
-for run in $(seq 1 "$runs"); do
-  start=$(now_ns)
-  "$player" "$script" 2>/dev/null &
+references=()
+for i in "${!names[@]}"; do
+  ${commands[$i]} 2>/dev/null &
   pid=$!
-  while
-    capture=$(now_ns)
-    [ "$(screen_hash)" != "$reference" ]
-  do
-    if [ $(( $(now_ns) - start )) -gt 10000000000 ]; then
-      echo "first-page: run $run did not show the first page within 10 s" >&2
-      stop "$pid"
-      exit 1
-    fi
-  done
-  elapsed_ms=$(( ($(now_ns) - start) / 1000000 ))
-  rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  sleep 3
+  references[$i]=$(screen_hash)
   stop "$pid"
-  seen_ms=$(( (capture - start) / 1000000 ))
-  echo "run $run: first page after ${elapsed_ms} ms (the capture that saw it began at ${seen_ms} ms), resident ${rss_kb} kB"
-  total_ms=$(( total_ms + elapsed_ms ))
+  if [ "${references[$i]}" = "$blank" ]; then
+    echo "first-page: ${names[$i]} showed nothing" >&2
+    exit 1
+  fi
   sleep 0.3
 done
-echo "mean: $(( total_ms / runs )) ms to the first page"
+
+for round in $(seq 1 "$rounds"); do
+  for i in "${!names[@]}"; do
+    start=$(now_ns)
+    ${commands[$i]} 2>/dev/null &
+    pid=$!
+    while [ "$(screen_hash)" != "${references[$i]}" ]; do
+      if [ $(($(now_ns) - start)) -gt 10000000000 ]; then
+        echo "first-page: ${names[$i]} did not show its page within 10 s" >&2
+        stop "$pid"
+        exit 1
+      fi
+    done
+    elapsed_ms=$((($(now_ns) - start) / 1000000))
+    rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+    stop "$pid"
+    echo "$i $elapsed_ms $rss_kb" >>"$work/results"
+    sleep 0.3
+  done
+done
+
+# Median and minimum of a column of numbers.
+summary() { sort -n | awk '{ v[NR] = $1 } END { printf "%d %d\n", v[int((NR + 1) / 2)], v[1] }'; }
+printf '%-30s %18s %22s\n' "case ($rounds rounds)" "first page, ms" "resident, MiB"
+printf '%-30s %18s %22s\n' "" "median (min)" "median (min)"
+for i in "${!names[@]}"; do
+  read -r ms_median ms_min < <(awk -v i="$i" '$1 == i { print $2 }' "$work/results" | summary)
+  read -r kb_median kb_min < <(awk -v i="$i" '$1 == i { print $3 }' "$work/results" | summary)
+  awk -v name="${names[$i]}" -v a="$ms_median" -v b="$ms_min" -v c="$kb_median" -v d="$kb_min" \
+    'BEGIN { printf "%-30s %10d (%5d) %12.1f (%6.1f)\n", name, a, b, c / 1024, d / 1024 }'
+done

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   # windows, drawing, pictures, fonts, settings, dialogs
   qt6-base-dev qt6-base-dev-tools
+  # the Caps Lock state for the editor's status bar
+  libx11-dev
   # BMP files that Qt's reader refuses (info headers of 52 and 56 bytes) are read by GdkPixbuf
   libgdk-pixbuf-2.0-dev
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
@@ -16,6 +18,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   # tests and benchmarks, headless runs, screen captures and screenshots
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps imagemagick
+  # real key strokes for the end-to-end runs of built programs and the editor
+  xdotool
   # measuring the loudness of captured sound in the benchmarks
   sox
 )

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <iostream>
 
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -12,34 +13,73 @@
 #include "player/engine/Startup.h"
 #include "player/interaction/Form1.h"
 #include "player/presentation/Form2.h"
-#include "player/presentation/WindowGeometry.h"
 
+namespace {
+
+// Status of a command line that cannot be used, as other programs on the system use it.
+constexpr int kUsageStatus = 2;
+
+// A problem that stops the player before play: the reader is told, however the message is closed
+// the process ends with status 1.
+[[noreturn]] void StartupFailed(const QString& caption, const QString& text,
+                                QMessageBox::Icon icon = QMessageBox::Critical) {
+  ShowMessage(nullptr, icon, caption, text);
+  EndProcess(1);
+}
+
+}  // namespace
+
+// The start of the player, in order: bound mode, the command line, the first script and the
+// novel folder, the one instance per novel, the scenario dialog when nothing names a script, the
+// first script loaded, then the main window at 639 x 479 and play.
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-
   // Bound mode is decided once, before anything looks for scripts. A bound executable always
   // starts with its own "TOP.txt"; its command line and the files beside it are not consulted.
+  // Both this and the command line are read before anything needs a display, so --help works on
+  // a terminal.
   const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
   const QString boundProblem = DecideBoundMode(programFile);
+  CommandLine line;
+  if (State().BoundMode != 1) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+      arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    line = ReadCommandLine(arguments);
+  }
+  if (!line.refused.isEmpty()) {
+    std::cerr << "zunta: " << line.refused.toStdString() << "\n\n" << UsageText().toStdString();
+    return kUsageStatus;
+  }
+  if (line.help) {
+    std::cout << UsageText().toStdString();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << "zunta " ZUNTA_VERSION "\n";
+    return 0;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  const QString error = QStringLiteral("ZUNTA - エラー");
   if (!boundProblem.isEmpty()) {
-    ShowMessage(nullptr, QMessageBox::Critical, QStringLiteral("ZUNTA - エラー"), boundProblem);
-    EndProcess(1);
+    StartupFailed(error, boundProblem);
   }
   StartupChoice choice;
   if (State().BoundMode == 1) {
     choice.firstScript = kBoundTopScript;
   } else {
-    choice = ChooseFirstScript(app.arguments().mid(1));
+    choice = ChooseFirstScript(line);
   }
   if (!choice.novelFolder.isEmpty()) {
     SetNovelFolder(choice.novelFolder);
   }
   if (!AcquireInstanceLock(programFile, NovelFolder())) {
-    ShowMessage(
-        nullptr, QMessageBox::Warning, QStringLiteral("ZUNTA - 警告"),
-        QStringLiteral("ZUNTAで作成されたソフトは多重起動できません。申しわけございません。"));
-    EndProcess(1);
+    StartupFailed(
+        QStringLiteral("ZUNTA - 警告"),
+        QStringLiteral("ZUNTAで作成されたソフトは多重起動できません。申しわけございません。"),
+        QMessageBox::Warning);
   }
 
   QString firstScript = choice.firstScript;
@@ -50,12 +90,15 @@ int main(int argc, char** argv) {
     }
     firstScript = dialog.ScriptName();
   }
+  const QString scriptProblem = LoadFirstScript(firstScript);
+  if (!scriptProblem.isEmpty()) {
+    StartupFailed(error, scriptProblem);
+  }
 
+  // The window is sized before it is shown, so that it appears once, at that size.
   Form2 window;
+  window.ChangeWindowSize(639, 479);
   window.show();
-  QTimer::singleShot(0, [firstScript] {
-    ChangeWindowSize(639, 479);
-    RunPlay(firstScript);
-  });
+  QTimer::singleShot(0, RunPlay);
   return QApplication::exec();
 }

@@ -1,13 +1,14 @@
 #include "player/engine/EndOfPlay.h"
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
+#include "player/engine/MainLoop.h"
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
-#include "player/presentation/FullScreen.h"
 #include "player/sound/SoundCommands.h"
 
 void EndPlay(int status) {
@@ -17,8 +18,8 @@ void EndPlay(int status) {
        {QLatin1String("zunta.dmy"), QLatin1String("zunta.mid"), QLatin1String("zunta.wav")}) {
     DeleteFileQuietly(ResolveInFolder(folder, name).path);
   }
-  if (State().FullScreen != 0) {
-    SwitchFullScreen(0);
+  if (PlayWindow* window = ThePlayWindow()) {
+    window->LeaveFullScreen();
   }
   EndProcess(status);
 }
@@ -37,6 +38,22 @@ void CloseRequest() {
   s.MouseBuffer = 1;
   s.KeyBuffer = 1;
   JumpToLine(s.JumpAtCloseLine);
+}
+
+void WindowCloseRequest() {
+  switch (CurrentPlayPhase()) {
+    case PlayPhase::Playing:
+      if (State().JumpAtCloseLine != 0) {
+        CloseRequest();
+        return;
+      }
+      EndPlay();
+    case PlayPhase::Stopped:
+      EndPlay(kScriptErrorStatus);
+    case PlayPhase::NotStarted:
+    case PlayPhase::Finished:
+      EndPlay();
+  }
 }
 
 void End(const Args&) {

@@ -9,3 +9,8 @@
 // A close asked for by the reader (the exit bar, or closing the window while a close line is
 // set): jumps to the close line, ending every wait, or ends play when no close line is set.
 void CloseRequest();
+
+// The reader closes the play window (its close box, the system menu, Alt+F4). While play runs
+// with a close line set, this is a CloseRequest and the window stays open; otherwise play ends,
+// with status 1 after a script error stopped it.
+void WindowCloseRequest();

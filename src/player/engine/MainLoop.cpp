@@ -5,12 +5,10 @@
 #include "platform/Process.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/Interpreter.h"
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/engine/ScriptFile.h"
-#include "player/presentation/Form2.h"
-#include "player/presentation/TextArea.h"
-#include "player/presentation/WindowGeometry.h"
 
 namespace {
 
@@ -27,7 +25,9 @@ bool MustWaitBeforeLine(const PlayerState& s) {
 // Stops play for a script error: the reader is told, and the window stays open until it is closed.
 // Without a display nobody could close it, so the player ends at once.
 void ReportPlayStopped(const QString& text) {
-  ShowMessage(MainForm(), QMessageBox::Critical, QStringLiteral("ZUNTA - エラー"), text);
+  PlayWindow* window = ThePlayWindow();
+  ShowMessage(window != nullptr ? window->Widget() : nullptr, QMessageBox::Critical,
+              QStringLiteral("ZUNTA - エラー"), text);
   if (RunsWithoutDisplay()) {
     EndPlay(kScriptErrorStatus);
   }
@@ -41,10 +41,15 @@ void PreparePlay() {
   s.TextAreaLeft = 0;
   s.TextAreaBottom = 480;
   s.TextAreaRight = 640;
-  ChangeWindowSize(640, 480);
+  PlayWindow* window = ThePlayWindow();
+  if (window != nullptr) {
+    window->ChangeWindowSize(640, 480);
+  }
   s.CursorX = -1;
   s.CursorY = -1;
-  PosInit();
+  if (window != nullptr) {
+    window->PosInit();
+  }
   s.CurrentLine = -1;
   s.SelectPosX = 20;
   s.SelectPosY = 20;
@@ -83,11 +88,19 @@ QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString
       .arg(problem);
 }
 
-void RunPlay(const QString& firstScript) {
+QString LoadFirstScript(const QString& name) {
+  try {
+    LoadScriptFile(name, 1);
+    return QString();
+  } catch (const ScriptError& error) {
+    return ScriptErrorText(name, 0, error.problem());
+  }
+}
+
+void RunPlay() {
   phase = PlayPhase::Playing;
   runningLine = -1;
   try {
-    LoadScriptFile(firstScript, 1);
     MainLoop();
     phase = PlayPhase::Finished;
   } catch (const ScriptError& error) {

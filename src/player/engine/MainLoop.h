@@ -19,9 +19,13 @@ enum class PlayPhase {
 };
 PlayPhase CurrentPlayPhase();
 
-// The start of play: loads the first script and runs the main loop. A script error stops play:
-// it is reported with the script file and line, and the phase becomes Stopped.
-void RunPlay(const QString& firstScript);
+// Loads the first script of play. Returns the message that says why it cannot be played, or an
+// empty text.
+QString LoadFirstScript(const QString& name);
+
+// Runs the main loop on the loaded script. A script error stops play: it is reported with the
+// script file and line, and the phase becomes Stopped.
+void RunPlay();
 
 // The exit status of a player whose play a script error stopped.
 constexpr int kScriptErrorStatus = 1;

@@ -1,6 +1,6 @@
 #include "common/Cp932.h"
+#include "common/Files.h"
 #include "common/ScriptNumber.h"
-#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
@@ -29,12 +29,15 @@ std::vector<SaveItem> SaveItems() {
   return items;
 }
 
+// Whether a save name names a file of the Windows folder: it may be empty but must not name a
+// folder.
+bool IsSaveName(const QString& name) {
+  return name.isEmpty() || IsPlainFileName(name);
+}
+
 // The save file for a save name: name + ".dat" in the Windows folder, found whatever its letter
-// case. The name may be empty but must not name a folder.
+// case.
 QString SaveFilePath(const QString& name) {
-  if (!name.isEmpty() && !IsPlainFileName(name)) {
-    throw ScriptError(QStringLiteral("セーブ名「%1」はファイル名として使えません。").arg(name));
-  }
   return ResolveInFolder(WindowsFolder(), name + QStringLiteral(".dat")).path;
 }
 
@@ -56,6 +59,10 @@ std::optional<double> ParseNumberItem(const QString& line) {
 
 void Save(const Args& a) {
   const QString name = a.Text(0);
+  // Writing elsewhere than the Windows folder is refused.
+  if (!IsSaveName(name)) {
+    throw ScriptError(QStringLiteral("セーブ名「%1」はファイル名として使えません。").arg(name));
+  }
   const QString path = SaveFilePath(name);
   const PlayerState& s = State();
   QString text;
@@ -70,7 +77,12 @@ void Save(const Args& a) {
 }
 
 void Load(const Args& a) {
-  const std::optional<std::string> bytes = ReadWholeFile(SaveFilePath(a.Text(0)));
+  // Loading never reports an error: a name that names no save file loads nothing.
+  const QString name = a.Text(0);
+  if (!IsSaveName(name)) {
+    return;
+  }
+  const std::optional<std::string> bytes = ReadWholeFile(SaveFilePath(name));
   if (!bytes) {
     return;
   }

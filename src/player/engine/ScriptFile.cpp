@@ -1,7 +1,7 @@
 #include "player/engine/ScriptFile.h"
 
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/NovelFiles.h"
@@ -10,15 +10,18 @@
 #include "player/presentation/Pictures.h"
 
 void LoadScriptFile(const QString& name, double startLine) {
-  const std::optional<std::string> bytes = ReadWholeFile(NovelFilePath(name));
+  const QString path = NovelFilePath(name);
+  // Loose files are named by their whole path; a bound file's path is the temporary file's.
+  const QString shown = State().BoundMode == 1 ? name : path;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
-    throw ScriptError(QStringLiteral("スクリプトファイル「%1」を開けません。").arg(name));
+    throw ScriptError(QStringLiteral("スクリプトファイル「%1」を開けません。").arg(shown));
   }
   const QStringList lines = SplitLines(DecodeScriptText(*bytes));
   if (lines.size() > PlayerState::kLastLine) {
     throw ScriptError(
         QStringLiteral("スクリプトファイル「%1」は %2 行あります。読み込めるのは 5000 行までです。")
-            .arg(name)
+            .arg(shown)
             .arg(lines.size()));
   }
   PlayerState& s = State();

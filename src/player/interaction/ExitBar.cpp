@@ -11,7 +11,7 @@
 #include "player/engine/EndOfPlay.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/SurfaceFonts.h"
 
 namespace {
 
@@ -25,6 +25,16 @@ QPointer<QWidget>& Strip() {
   return strip;
 }
 
+// Shows the bar. Its label takes its font the first time: finding the substitute face is work
+// that the start of play does not need.
+void ShowBar(QWidget& bar) {
+  auto* label = bar.findChild<QLabel*>(QStringLiteral("Label1"));
+  if (label != nullptr && !label->testAttribute(Qt::WA_SetFont)) {
+    label->setFont(MakeQtFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false, false}));
+  }
+  bar.show();
+}
+
 // The mouse events of the strip, the bar and its label: they belong to these controls and never
 // reach the picture beneath.
 class ExitBarInput : public QObject {
@@ -35,7 +45,7 @@ class ExitBarInput : public QObject {
     switch (event->type()) {
       case QEvent::MouseMove:
         if (watched == strip_ && Bar()) {
-          Bar()->show();
+          ShowBar(*Bar());
         }
         return true;
       case QEvent::MouseButtonRelease: {
@@ -80,7 +90,6 @@ void CreateExitBar(QWidget* window) {
   auto* label = new QLabel(QStringLiteral("終了するにはこの灰色のバーを押してください。"), bar);
   label->setObjectName(QStringLiteral("Label1"));
   label->setGeometry(5, 2, 249, 17);
-  label->setFont(MakeQtFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false, false}));
 
   auto* input = new ExitBarInput(strip, window);
   for (QWidget* control : {strip, bar, static_cast<QWidget*>(label)}) {

@@ -4,11 +4,11 @@
 #include <QPainter>
 
 #include "player/engine/EndOfPlay.h"
-#include "player/engine/MainLoop.h"
-#include "player/engine/PlayerState.h"
 #include "player/interaction/MainWindowInput.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
+#include "player/presentation/TextArea.h"
+#include "player/presentation/WindowGeometry.h"
 
 namespace {
 
@@ -18,6 +18,7 @@ Form2* mainForm = nullptr;
 
 Form2::Form2() {
   mainForm = this;
+  SetPlayWindow(this);
   setWindowTitle(QStringLiteral("ただいまヘッダ解析中です。少々お待ちください。"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
@@ -29,6 +30,7 @@ Form2::Form2() {
 Form2::~Form2() {
   if (mainForm == this) {
     mainForm = nullptr;
+    SetPlayWindow(nullptr);
   }
 }
 
@@ -48,20 +50,20 @@ void Form2::paintEvent(QPaintEvent* event) {
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
-  switch (CurrentPlayPhase()) {
-    case PlayPhase::Playing:
-      if (State().JumpAtCloseLine != 0) {
-        event->ignore();
-        CloseRequest();
-        return;
-      }
-      EndPlay();
-    case PlayPhase::Stopped:
-      EndPlay(kScriptErrorStatus);
-    case PlayPhase::NotStarted:
-    case PlayPhase::Finished:
-      EndPlay();
-  }
+  event->ignore();
+  WindowCloseRequest();
+}
+
+void Form2::ChangeWindowSize(int width, int height) {
+  ::ChangeWindowSize(width, height);
+}
+
+void Form2::PosInit() {
+  ::PosInit();
+}
+
+void Form2::LeaveFullScreen() {
+  SwitchFullScreen(0);
 }
 
 Form2* MainForm() {

@@ -2,11 +2,19 @@
 
 #include <QWidget>
 
-// The player's main window: it shows the visible surface Fore over its whole client area.
-class Form2 : public QWidget {
+#include "player/engine/PlayWindow.h"
+
+// The player's main window (Form2): it shows the visible surface Fore over its whole client area
+// and is the window play is shown in.
+class Form2 : public QWidget, public PlayWindow {
  public:
   Form2();
   ~Form2() override;
+
+  QWidget* Widget() override { return this; }
+  void ChangeWindowSize(int width, int height) override;
+  void PosInit() override;
+  void LeaveFullScreen() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

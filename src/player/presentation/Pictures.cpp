@@ -1,10 +1,11 @@
 #include "player/presentation/Pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/engine/NovelFiles.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
@@ -12,14 +13,38 @@
 #include "player/presentation/PixbufBitmaps.h"
 #include "player/presentation/ScreenCopies.h"
 
+namespace {
+
+// The picture format that a file's first bytes name, or an empty text for others. A named format
+// goes straight to its decoder, without probing the image plugins.
+QByteArray FormatOfContents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QByteArray();
+  }
+  const QByteArray head = file.read(4);
+  if (head.startsWith("BM")) {
+    return "bmp";
+  }
+  if (head.startsWith("GIF8")) {
+    return "gif";
+  }
+  if (head.startsWith("\xFF\xD8\xFF")) {
+    return "jpeg";
+  }
+  return QByteArray();
+}
+
+}  // namespace
+
 QImage LoadPicture(const QString& name) {
   const QString path = NovelFilePath(name);
   if (!QFileInfo(path).isFile()) {
     throw ScriptError(QStringLiteral("画像ファイル「%1」が見つかりません。").arg(name));
   }
-  // The name's ending picks the decoder; a file whose ending does not fit is recognised by its
-  // contents.
-  QImageReader reader(path);
+  // The file's first bytes pick the decoder; for others the name's ending does, and a file whose
+  // ending does not fit is recognised by its contents.
+  QImageReader reader(path, FormatOfContents(path));
   bool bitmap = reader.format() == "bmp";
   QImage decoded = reader.read();
   if (decoded.isNull()) {

@@ -1,11 +1,10 @@
 #include "player/sound/AudioOutput.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QCoreApplication>
 #include <cstdlib>
 
+#include "platform/QuietStandardError.h"
+#include "player/sound/SoundLibraries.h"
 #include "player/sound/SoundProblems.h"
 
 namespace {
@@ -14,14 +13,17 @@ enum class OutputState { NotTried, Open, Failed };
 OutputState state = OutputState::NotTried;
 
 // Opens SDL's audio with the driver SDL picks (or the one SDL_AUDIODRIVER names) and the mixer
-// on it. Returns an empty text on success, else SDL's reason.
+// on it. Returns an empty text on success, else SDL's reason. The audio libraries' own complaints
+// about missing devices stay off the terminal: the player says once what it does about them.
 QString OpenMixer() {
-  if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-    return QString::fromUtf8(SDL_GetError());
+  const QuietStandardError quiet;
+  if (Sound().SDL_Init(SDL_INIT_AUDIO) != 0) {
+    return QString::fromUtf8(Sound().SDL_GetError());
   }
-  if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) != 0) {
-    const QString why = QString::fromUtf8(Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (Sound().Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) !=
+      0) {
+    const QString why = QString::fromUtf8(Sound().Mix_GetError());
+    Sound().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return why.isEmpty() ? QStringLiteral("unknown error") : why;
   }
   return QString();
@@ -33,10 +35,10 @@ void CloseAudioOutput() {
   if (state != OutputState::Open) {
     return;
   }
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  SDL_Quit();
+  Sound().Mix_HookMusic(nullptr, nullptr);
+  Sound().Mix_HaltChannel(-1);
+  Sound().Mix_CloseAudio();
+  Sound().SDL_Quit();
   state = OutputState::Failed;
 }
 
@@ -47,8 +49,11 @@ bool OpenAudioOutput() {
     return state == OutputState::Open;
   }
   state = OutputState::Failed;
+  if (!LoadSoundLibraries()) {
+    return false;
+  }
   // SDL would otherwise take over SIGINT and SIGTERM, and the player could not be stopped.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Sound().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const char* named = std::getenv("SDL_AUDIODRIVER");
   const QString why = OpenMixer();
   if (!why.isEmpty()) {
@@ -58,7 +63,7 @@ bool OpenAudioOutput() {
               .arg(QString::fromLocal8Bit(named), why));
       return false;
     }
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Sound().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     const QString dummyWhy = OpenMixer();
     if (!dummyWhy.isEmpty()) {
       ReportSoundProblem(
@@ -70,7 +75,7 @@ bool OpenAudioOutput() {
         QStringLiteral("サウンドデバイスを開けません（%1）。dummy ドライバーで無音のまま続けます。")
             .arg(why));
   }
-  Mix_AllocateChannels(1);
+  Sound().Mix_AllocateChannels(1);
   state = OutputState::Open;
   qAddPostRoutine(CloseAudioOutput);
   return true;

@@ -1,11 +1,10 @@
 #include "player/sound/MidiSequencer.h"
 
-#include <SDL_mixer.h>
-
 #include <cstring>
 
 #include "player/sound/AudioOutput.h"
 #include "player/sound/SoundFontLookup.h"
+#include "player/sound/SoundLibraries.h"
 #include "player/sound/SoundProblems.h"
 
 MidiSequencer* MidiSequencer::Get() {
@@ -26,30 +25,30 @@ MidiSequencer* MidiSequencer::Create() {
   // FluidSynth's own messages stay muted: sound problems are reported here, once, while a broken
   // piece that the loop timer restarts would be logged every 500 ms, and a small SoundFont
   // would bring a warning for every preset it lacks.
-  fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-  fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setnum(settings, "synth.sample-rate", kOutputRate);
+  Sound().fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+  Sound().fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  Sound().fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  Sound().fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  fluid_settings_t* settings = Sound().new_fluid_settings();
+  Sound().fluid_settings_setnum(settings, "synth.sample-rate", kOutputRate);
   // Samples are read when a piece chooses an instrument, so a large SoundFont costs little memory.
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-  fluid_settings_setint(settings, "synth.lock-memory", 0);
-  fluid_settings_setnum(settings, "synth.gain", 0.5);
-  fluid_synth_t* synth = new_fluid_synth(settings);
+  Sound().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  Sound().fluid_settings_setint(settings, "synth.lock-memory", 0);
+  Sound().fluid_settings_setnum(settings, "synth.gain", 0.5);
+  fluid_synth_t* synth = Sound().new_fluid_synth(settings);
   if (synth == nullptr ||
-      fluid_synth_sfload(synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+      Sound().fluid_synth_sfload(synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
     ReportSoundProblem(
         QStringLiteral("SoundFont「%1」を読み込めません。音楽は鳴りません。").arg(soundFont));
     if (synth != nullptr) {
-      delete_fluid_synth(synth);
+      Sound().delete_fluid_synth(synth);
     }
-    delete_fluid_settings(settings);
+    Sound().delete_fluid_settings(settings);
     return nullptr;
   }
   // The sequencer, its synthesiser and their settings live as long as the process.
   auto* sequencer = new MidiSequencer(synth);
-  Mix_HookMusic(&MidiSequencer::Render, sequencer);
+  Sound().Mix_HookMusic(&MidiSequencer::Render, sequencer);
   return sequencer;
 }
 
@@ -60,16 +59,17 @@ void MidiSequencer::Render(void* self, uint8_t* stream, int length) {
     std::memset(stream, 0, static_cast<size_t>(length));
     return;
   }
-  fluid_synth_write_s16(sequencer->synth_, length / kOutputFrameBytes, stream, 0, 2, stream, 1, 2);
+  Sound().fluid_synth_write_s16(sequencer->synth_, length / kOutputFrameBytes, stream, 0, 2, stream,
+                                1, 2);
 }
 
 void MidiSequencer::ResetLocked() {
   running_ = false;
   if (player_ != nullptr) {
-    delete_fluid_player(player_);
+    Sound().delete_fluid_player(player_);
     player_ = nullptr;
   }
-  fluid_synth_system_reset(synth_);
+  Sound().fluid_synth_system_reset(synth_);
 }
 
 void MidiSequencer::Load(const std::string& midi) {
@@ -81,9 +81,9 @@ void MidiSequencer::Load(const std::string& midi) {
 void MidiSequencer::Play() {
   std::lock_guard lock(mutex_);
   if (player_ == nullptr) {
-    player_ = new_fluid_player(synth_);
-    fluid_player_add_mem(player_, piece_.data(), piece_.size());
-    fluid_player_play(player_);
+    player_ = Sound().new_fluid_player(synth_);
+    Sound().fluid_player_add_mem(player_, piece_.data(), piece_.size());
+    Sound().fluid_player_play(player_);
   }
   running_ = true;
 }
@@ -91,7 +91,7 @@ void MidiSequencer::Play() {
 void MidiSequencer::Stop() {
   std::lock_guard lock(mutex_);
   running_ = false;
-  fluid_synth_all_sounds_off(synth_, -1);
+  Sound().fluid_synth_all_sounds_off(synth_, -1);
 }
 
 void MidiSequencer::Rewind() {
@@ -107,12 +107,13 @@ void MidiSequencer::Unload() {
 
 bool MidiSequencer::Playing() const {
   std::lock_guard lock(mutex_);
-  if (!running_ || player_ == nullptr || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+  if (!running_ || player_ == nullptr ||
+      Sound().fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
     return false;
   }
   // FluidSynth's player goes on for a grace time after the last event, while sounds fade; the
   // piece itself ends at the end of its longest track. Before the first rendered block the file
   // is not read yet and the length is 0.
-  const int length = fluid_player_get_total_ticks(player_);
-  return length == 0 || fluid_player_get_current_tick(player_) < length;
+  const int length = Sound().fluid_player_get_total_ticks(player_);
+  return length == 0 || Sound().fluid_player_get_current_tick(player_) < length;
 }

@@ -5,6 +5,9 @@
 #include "player/engine/TemporaryFiles.h"
 
 QString SoundFilePath(const QString& name, QLatin1String copyName) {
+  if (name.isEmpty()) {
+    return QString();
+  }
   const QString path = NovelFilePath(name);
   if (State().BoundMode != 1) {
     return path;

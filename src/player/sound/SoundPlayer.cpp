@@ -1,12 +1,11 @@
 #include "player/sound/SoundPlayer.h"
 
-#include <SDL_mixer.h>
-
 #include <climits>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/sound/AudioOutput.h"
 #include "player/sound/DefaultSound.h"
+#include "player/sound/SoundLibraries.h"
 #include "player/sound/WaveCheck.h"
 
 namespace {
@@ -20,18 +19,22 @@ uint64_t finishedCount = 0;
 
 // The sound of a WAV file converted to the output format, or nullptr when it cannot be played.
 Mix_Chunk* LoadWave(const QString& path) {
+  if (path.isEmpty()) {
+    return nullptr;
+  }
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes || !IsPlayableWave(*bytes) || bytes->size() > static_cast<size_t>(INT_MAX)) {
     return nullptr;
   }
-  return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  return Sound().Mix_LoadWAV_RW(
+      Sound().SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
 }
 
 Mix_Chunk* DefaultChunk() {
   static std::vector<int16_t> samples = MakeDefaultSound(kOutputRate);
   static Mix_Chunk* const chunk =
-      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
-                        static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+      Sound().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                static_cast<Uint32>(samples.size() * sizeof(int16_t)));
   return chunk;
 }
 
@@ -46,9 +49,9 @@ void SoundPlayer::ChannelFinished(int) {
 }
 
 void SoundPlayer::Halt() {
-  Mix_HaltChannel(kChannel);
+  Sound().Mix_HaltChannel(kChannel);
   if (current_ != nullptr && current_ != DefaultChunk()) {
-    Mix_FreeChunk(current_);
+    Sound().Mix_FreeChunk(current_);
   }
   current_ = nullptr;
 }
@@ -65,7 +68,7 @@ bool SoundPlayer::Play(const QString& path, unsigned flags) {
   if (!OpenAudioOutput()) {
     return false;
   }
-  Mix_ChannelFinished(&SoundPlayer::ChannelFinished);
+  Sound().Mix_ChannelFinished(&SoundPlayer::ChannelFinished);
 
   Mix_Chunk* chunk = LoadWave(path);
   current_ = chunk != nullptr ? chunk : DefaultChunk();
@@ -74,7 +77,7 @@ bool SoundPlayer::Play(const QString& path, unsigned flags) {
     std::lock_guard lock(finishedMutex);
     finishedBefore = finishedCount;
   }
-  if (Mix_PlayChannel(kChannel, current_, loop ? -1 : 0) < 0) {
+  if (Sound().Mix_PlayChannel(kChannel, current_, loop ? -1 : 0) < 0) {
     Halt();
     return false;
   }
@@ -86,7 +89,7 @@ bool SoundPlayer::Play(const QString& path, unsigned flags) {
 }
 
 bool SoundPlayer::Playing() const {
-  return AudioOutputIsOpen() && Mix_Playing(kChannel) != 0;
+  return AudioOutputIsOpen() && Sound().Mix_Playing(kChannel) != 0;
 }
 
 SoundPlayer& SoundEffects() {

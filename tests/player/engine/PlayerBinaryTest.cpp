@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 
 namespace {
 
@@ -28,29 +29,47 @@ class PlayerBinaryTest : public testing::Test {
         WriteWholeFile(Novel() + "/" + name, EncodeCp932(lines.join("\r\n") + "\r\n")).isEmpty());
   }
 
-  std::unique_ptr<QProcess> Start(const QString& script) {
+  std::unique_ptr<QProcess> Start(const QStringList& arguments,
+                                  const QString& workingDirectory = QString()) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SDL_AUDIODRIVER", "dummy");
     env.insert("ZUNTA_WINDOWS_DIR", Windows());
     process->setProcessEnvironment(env);
-    process->start(ZUNTA_BIN_DIR "/zunta", {script});
+    process->setWorkingDirectory(workingDirectory);
+    process->start(ZUNTA_BIN_DIR "/zunta", arguments);
     return process;
+  }
+
+  // What a run of the player left: its exit status (-1 when it did not end in time) and output.
+  struct Outcome {
+    int status = -1;
+    QString out;
+    QString errors;
+  };
+
+  Outcome RunWith(const QStringList& arguments, const QString& workingDirectory = QString()) {
+    auto process = Start(arguments, workingDirectory);
+    Outcome outcome;
+    if (!process->waitForFinished(60000) || process->exitStatus() != QProcess::NormalExit) {
+      process->kill();
+      process->waitForFinished();
+      return outcome;
+    }
+    outcome.status = process->exitCode();
+    outcome.out = QString::fromLocal8Bit(process->readAllStandardOutput());
+    outcome.errors = QString::fromLocal8Bit(process->readAllStandardError());
+    return outcome;
   }
 
   // Plays script to its end; returns the exit status, -1 when the player did not end in time.
   int Run(const QString& script, QString* errors = nullptr) {
-    auto process = Start(script);
-    if (!process->waitForFinished(60000) || process->exitStatus() != QProcess::NormalExit) {
-      process->kill();
-      process->waitForFinished();
-      return -1;
-    }
+    const Outcome outcome = RunWith({script});
     if (errors != nullptr) {
-      *errors = QString::fromLocal8Bit(process->readAllStandardError());
+      *errors = outcome.errors;
     }
-    return process->exitCode();
+    return outcome.status;
   }
 
  private:
@@ -87,10 +106,87 @@ TEST_F(PlayerBinaryTest, ScriptErrorStopsPlayNamingFileLineAndProblemAndExitsNon
   EXPECT_FALSE(QFileInfo::exists(Windows() + "/never.dat"));
 }
 
-TEST_F(PlayerBinaryTest, MissingFirstScriptIsReported) {
-  QString errors;
-  EXPECT_EQ(Run(Novel() + "/absent.txt", &errors), 1);
-  EXPECT_TRUE(errors.contains("absent.txt")) << errors.toStdString();
+TEST_F(PlayerBinaryTest, AMissingFirstScriptIsNamedByItsWholePathAndEndsWithStatusOne) {
+  QDir(Novel()).mkpath("empty");
+  const struct {
+    QStringList arguments;
+    QString named;
+  } cases[] = {
+      {{Novel() + "/absent.txt"}, Novel() + "/absent.txt"},
+      {{"absent.txt"}, Novel() + "/absent.txt"},
+      {{"empty"}, Novel() + "/empty/top.txt"},
+      {{"no folder/x.txt"}, Novel() + "/no folder/x.txt"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunWith(c.arguments, Novel());
+    EXPECT_EQ(outcome.status, 1) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("「%1」").arg(c.named)))
+        << outcome.errors.toStdString();
+  }
+}
+
+TEST_F(PlayerBinaryTest, AScriptIsAPathFromTheCurrentFolderAndAFolderPlaysItsTopTxt) {
+  WriteScript("top.txt", {"<Save:top:>", "<END>"});
+  WriteScript("scene.txt", {"<Save:scene:>", "<END>"});
+  const struct {
+    QStringList arguments;
+    QString workingDirectory;
+    QString saved;
+  } cases[] = {
+      {{"scene.txt"}, Novel(), "scene"},
+      {{"novel/scene.txt"}, Novel() + "/..", "scene"},
+      {{"."}, Novel(), "top"},
+      {{"novel"}, Novel() + "/..", "top"},
+      {{Novel()}, QDir::rootPath(), "top"},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(Windows() + "/top.dat");
+    QFile::remove(Windows() + "/scene.dat");
+    const Outcome outcome = RunWith(c.arguments, c.workingDirectory);
+    EXPECT_EQ(outcome.status, 0) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Windows() + "/" + c.saved + ".dat"))
+        << c.arguments.join(' ').toStdString() << outcome.errors.toStdString();
+  }
+}
+
+// --help and --version answer on standard output and need no display.
+TEST_F(PlayerBinaryTest, HelpAndVersionPrintWithoutAWindow) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    env.remove(name);
+  }
+  const auto run = [&env](const QString& option) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(ZUNTA_BIN_DIR "/zunta", {option});
+    EXPECT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 0) << option.toStdString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+  };
+  for (const char* option : {"--help", "-h"}) {
+    const QString usage = run(option);
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("使い方: zunta"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains("--root")) << usage.toStdString();
+  }
+  EXPECT_TRUE(
+      QRegularExpression("^zunta \\d+\\.\\d+\\.\\d+\n$").match(run("--version")).hasMatch());
+}
+
+TEST_F(PlayerBinaryTest, UnknownOptionsAreRefusedWithTheUsageNotTakenAsScripts) {
+  WriteScript("top.txt", {"<Save:played:>", "<END>"});
+  for (const QStringList& arguments :
+       {QStringList{"--bogus", "top.txt"}, QStringList{"-x"}, QStringList{"top.txt", "--root"}}) {
+    const Outcome outcome = RunWith(arguments, Novel());
+    EXPECT_EQ(outcome.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("使い方: zunta")))
+        << outcome.errors.toStdString();
+    EXPECT_TRUE(outcome.out.isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo::exists(Windows() + "/played.dat"));
+  // "--" makes the rest names.
+  WriteScript("-x.txt", {"<Save:dash:>", "<END>"});
+  EXPECT_EQ(RunWith({"--", "-x.txt"}, Novel()).status, 0);
+  EXPECT_TRUE(QFileInfo::exists(Windows() + "/dash.dat"));
 }
 
 TEST_F(PlayerBinaryTest, EndDeletesTheTemporaryFiles) {
@@ -105,7 +201,7 @@ TEST_F(PlayerBinaryTest, EndDeletesTheTemporaryFiles) {
 
 TEST_F(PlayerBinaryTest, ASecondInstanceOnTheSameNovelIsRefused) {
   WriteScript("top.txt", {"<Save:started:>", "<Hold:20000:>", "<END>"});
-  auto first = Start(Novel() + "/top.txt");
+  auto first = Start({Novel() + "/top.txt"});
   for (int i = 0; i < 600 && !QFileInfo::exists(Windows() + "/started.dat"); ++i) {
     QThread::msleep(50);
   }
@@ -115,6 +211,36 @@ TEST_F(PlayerBinaryTest, ASecondInstanceOnTheSameNovelIsRefused) {
   EXPECT_TRUE(errors.contains(QStringLiteral("多重起動できません"))) << errors.toStdString();
   first->kill();
   first->waitForFinished();
+}
+
+// The sound stack is loaded with the first sound: a novel without sound never maps it.
+TEST_F(PlayerBinaryTest, ANovelWithoutSoundMapsNoneOfTheSoundLibraries) {
+  const QStringList soundLibraries = {"libSDL2-2.0.so", "libSDL2_mixer-2.0.so", "libfluidsynth.so"};
+  for (const bool withSound : {false, true}) {
+    QStringList lines = {"<SetFontColor:255:255:255:>", "<Save:shown:>", "はじめのページです。",
+                         "<END>"};
+    if (withSound) {
+      lines.prepend("<PlaySEASync:absent.wav:>");
+    }
+    WriteScript("top.txt", lines);
+    QFile::remove(Windows() + "/shown.dat");
+    auto player = Start({Novel() + "/top.txt"});
+    for (int i = 0; i < 600 && !QFileInfo::exists(Windows() + "/shown.dat"); ++i) {
+      QThread::msleep(50);
+    }
+    ASSERT_TRUE(QFileInfo::exists(Windows() + "/shown.dat"));
+    // The page waits for a click now.
+    QThread::msleep(300);
+    const std::optional<std::string> maps =
+        ReadWholeFile(QStringLiteral("/proc/%1/maps").arg(player->processId()));
+    player->kill();
+    player->waitForFinished();
+    ASSERT_TRUE(maps);
+    for (const QString& library : soundLibraries) {
+      EXPECT_EQ(QString::fromStdString(*maps).contains(library), withSound)
+          << library.toStdString() << (withSound ? " missing" : " mapped without sound");
+    }
+  }
 }
 
 }  // namespace

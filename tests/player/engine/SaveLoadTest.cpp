@@ -103,10 +103,26 @@ TEST_F(SaveLoadTest, SaveFilesAreFoundWhateverTheirLetterCaseAndMayHaveAnEmptyNa
 }
 
 TEST_F(SaveLoadTest, SaveNamesMustBePlainFileNames) {
-  for (const char* line : {"<Save:../x:>", "<Save:a/b:>", "<Save:a\\b:>", "<Load:..:>"}) {
+  for (const char* line : {"<Save:../x:>", "<Save:a/b:>", "<Save:a\\b:>", "<Save:..:>"}) {
     EXPECT_THROW(Play({line}), ScriptError) << line;
   }
   EXPECT_FALSE(QFileInfo::exists(WindowsPath() + "/../x.dat"));
+}
+
+TEST_F(SaveLoadTest, LoadOfANameThatIsNoPlainFileNameLoadsNothingAndPlayGoesOn) {
+  // Save files that such names would reach outside the Windows folder or in a folder inside it.
+  const QString outside = WindowsPath() + "/../x.dat";
+  ASSERT_TRUE(WriteWholeFile(outside, " 7 \r\n").isEmpty());
+  QDir(WindowsPath()).mkpath("a");
+  ASSERT_TRUE(WriteWholeFile(WindowsPath() + "/a/b.dat", " 7 \r\n").isEmpty());
+  for (const char* name : {"../x", "a/b", "a\\b", "..", "/tmp/x"}) {
+    State().Flags[0] = 1;
+    State().Flags[1] = 0;
+    Play({QStringLiteral("<Load:%1:>").arg(name), "<SetFlag:1:2:>"});
+    EXPECT_EQ(State().Flags[0], 1) << name;
+    EXPECT_EQ(State().Flags[1], 2) << name;
+  }
+  QFile::remove(outside);
 }
 
 TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsAScriptErrorAndKeepsTheOldFile) {

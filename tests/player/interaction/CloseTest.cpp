@@ -16,7 +16,11 @@ class CloseTest : public InteractionTest {
 
   // Plays the waiting script; once its text line waits, step runs.
   int PlayAndThen(const std::function<void()>& step) {
-    return RunWithSteps([] { RunPlay(QStringLiteral("top.txt")); }, {[&] {
+    const auto play = [] {
+      EXPECT_EQ(LoadFirstScript(QStringLiteral("top.txt")), QString());
+      RunPlay();
+    };
+    return RunWithSteps(play, {[&] {
                           EXPECT_EQ(State().PrintingText, 0);
                           EXPECT_EQ(State().InputArrived, 0);
                           step();

@@ -265,6 +265,8 @@ TEST_F(InputTest, TheHotStripBringsUpTheExitBarAndThePictureHidesIt) {
   EXPECT_FALSE(bar->isVisible());
   MovePointer(QPoint(300, 8));
   EXPECT_TRUE(bar->isVisible());
+  // The label's font is picked when the bar first shows: 9 points at 96 dpi.
+  EXPECT_EQ(label->font().pixelSize(), 12);
   EXPECT_EQ(Window()->grab().toImage().pixel(400, 8),
             QApplication::palette().color(QPalette::Button).rgb());
   MovePointer(QPoint(300, 200));

@@ -92,11 +92,14 @@ TEST_F(MusicCommandsTest, SecondPieceLeavesTheFirstPlaying) {
 }
 
 TEST_F(MusicCommandsTest, UnplayableMusicLeavesTheTimerRetrying) {
-  Run(PlayBGM, QStringLiteral("<PlayBGM:missing.mid:>"));
-  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
-  EXPECT_TRUE(Timer1().isActive());
-  WaitForAudio(0.6);
-  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  // An empty name is a file that is missing too, not a reason to stop play.
+  for (const char* line : {"<PlayBGM:missing.mid:>", "<PlayBGM::>", "<PlayBGM:>"}) {
+    Run(PlayBGM, QString::fromLatin1(line));
+    EXPECT_EQ(MusicMode(), QStringLiteral("(failed)")) << line;
+    EXPECT_TRUE(Timer1().isActive()) << line;
+    WaitForAudio(0.6);
+    EXPECT_EQ(MusicMode(), QStringLiteral("(failed)")) << line;
+  }
 }
 
 }  // namespace

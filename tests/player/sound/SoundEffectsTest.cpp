@@ -3,6 +3,8 @@
 #include "AudioCapture.h"
 #include "SoundTest.h"
 #include "platform/Folders.h"
+#include "player/engine/Interpreter.h"
+#include "player/engine/PlayerState.h"
 #include "player/sound/SoundCommands.h"
 #include "player/sound/SoundPlayer.h"
 
@@ -44,12 +46,26 @@ TEST_F(SoundEffectsTest, NewSoundCutsTheOldOne) {
 }
 
 TEST_F(SoundEffectsTest, UnplayableFilePlaysTheDefaultSound) {
-  for (const char* name : {"missing.wav", "notwave.wav", "tune0.mid"}) {
-    const int64_t mark = CaptureMark();
-    Run(PlaySE, QStringLiteral("<PlaySE:%1:>").arg(QString::fromLatin1(name)));
-    WaitForAudio(0.1);
-    EXPECT_GE(LoudWindows(CapturedSince(mark)), 10) << name;
+  // An empty name is a file that is missing too, not a reason to stop play.
+  for (const char* name : {"missing.wav", "notwave.wav", "tune0.mid", ""}) {
+    for (void (*command)(const Args&) : {PlaySE, PlaySEASync}) {
+      const int64_t mark = CaptureMark();
+      Run(command, QStringLiteral("<PlaySE:%1:>").arg(QString::fromLatin1(name)));
+      WaitForAudio(0.5);
+      EXPECT_GE(LoudWindows(CapturedSince(mark)), 10) << name;
+    }
   }
+}
+
+TEST_F(SoundEffectsTest, EmptyPlaceholdersAreMissingFilesNotScriptErrors) {
+  State().StrFlags[5].clear();
+  const int64_t mark = CaptureMark();
+  for (const char* line :
+       {"<PlayBGM:%StrFlag05%:>", "<PlaySE:%StrFlag05%:>", "<PlaySEASync:%StrFlag05%:>"}) {
+    EXPECT_NO_THROW(InterpretLine(QString::fromLatin1(line))) << line;
+  }
+  WaitForAudio(0.5);
+  EXPECT_GE(LoudWindows(CapturedSince(mark)), 20);
 }
 
 TEST_F(SoundEffectsTest, EffectCopyIsDeletedAfterEveryEffect) {

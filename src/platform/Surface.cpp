@@ -1,4 +1,4 @@
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/ScriptNumber.h"
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/SurfaceFonts.h"
 
 namespace {
 
@@ -30,7 +30,12 @@ QImage BlackImage(int width, int height) {
 void Surface::Resize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (width == image_.width() && height == image_.height()) {
+  if (width == width_ && height == height_) {
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  if (image_.isNull()) {
     return;
   }
   QImage resized = BlackImage(width, height);
@@ -43,20 +48,38 @@ void Surface::Resize(int width, int height) {
 void Surface::SetBasePicture(const QImage& picture) {
   base_ = picture;
   image_ = picture;
+  width_ = picture.width();
+  height_ = picture.height();
 }
 
 void Surface::Clear() {
-  image_.fill(Qt::black);
-  if (!base_.isNull()) {
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, base_);
-  }
   x = 0;
   y = 0;
+  if (base_.isNull()) {
+    if (!image_.isNull()) {
+      image_.fill(Qt::black);
+    }
+    return;
+  }
+  if (base_.width() == width_ && base_.height() == height_) {
+    // The bitmap shares the base picture's pixels until something is drawn on it.
+    image_ = base_;
+    return;
+  }
+  image_ = BlackImage(width_, height_);
+  QPainter painter(&image_);
+  painter.drawImage(0, 0, base_);
+}
+
+QImage& Surface::Bitmap() const {
+  if (image_.isNull()) {
+    image_ = BlackImage(width_, height_);
+  }
+  return image_;
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, uint32_t color) {
-  QPainter painter(&image_);
+  QPainter painter(&Bitmap());
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(ToQColor(color), 1));
   painter.drawLine(x1, y1, x2, y2);
@@ -65,7 +88,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, uint32_t color) {
 void Surface::Print(const QString& text, bool lineBreak) {
   const QFont& font = QtFont();
   if (!text.isEmpty()) {
-    QPainter painter(&image_);
+    QPainter painter(&Bitmap());
     painter.setFont(font);
     painter.setPen(ToQColor(textColor));
     painter.drawText(QPoint(ToPixel(x), ToPixel(y) + QFontMetrics(font).ascent()), text);
@@ -113,6 +136,19 @@ const QFont& Surface::QtFont() const {
     qfontReady_ = true;
   }
   return qfont_;
+}
+
+void PrintWithShadow(Surface& surface, double x, double y, const QString& text,
+                     const TextShadow& shadow, bool lineBreak) {
+  const uint32_t color = surface.textColor;
+  surface.x = x + shadow.offsetX;
+  surface.y = y + shadow.offsetY;
+  surface.textColor = shadow.color;
+  surface.Print(text, lineBreak);
+  surface.x = x;
+  surface.y = y;
+  surface.textColor = color;
+  surface.Print(text, lineBreak);
 }
 
 void CopyPixels(const Surface& source, int sx, int sy, int width, int height, Surface& destination,

@@ -16,14 +16,17 @@ struct SurfaceFont {
 // A black bitmap of the surfaces' pixel format.
 QImage BlackImage(int width, int height);
 
-// A persistent picture of the player window: a bitmap with a black background, an optional base
-// picture, a drawing position, a text colour and a font for printing.
+// A persistent picture of a window (a page of the player, a preview of the editor): a bitmap with a
+// black background, an optional base picture, a drawing position, a text colour and a font for
+// printing. The bitmap is made when it is first drawn on or read, at the size the surface has
+// then, so a surface that is resized before use costs nothing and one that is never used takes no
+// memory.
 class Surface {
  public:
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
-  QImage& Image() { return image_; }
-  const QImage& Image() const { return image_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  QImage& Image() { return Bitmap(); }
+  const QImage& Image() const { return Bitmap(); }
 
   // Changes the size; what lies in both the old and the new size stays, new area is background.
   void Resize(int width, int height);
@@ -54,7 +57,10 @@ class Surface {
   void SetFontItalic(bool italic);
 
  private:
-  QImage image_ = BlackImage(1, 1);
+  int width_ = 1;
+  int height_ = 1;
+  // Null until the bitmap is first needed: the surface is all background until then.
+  mutable QImage image_;
   QImage base_;
   SurfaceFont font_;
   // The Qt font made from font_, kept until the font changes.
@@ -62,7 +68,20 @@ class Surface {
   mutable bool qfontReady_ = false;
 
   const QFont& QtFont() const;
+  QImage& Bitmap() const;
 };
+
+// The drop shadow under printed text: its colour and its offset to the right and downwards.
+struct TextShadow {
+  uint32_t color = 0;  // 0x00BBGGRR
+  double offsetX = 0;
+  double offsetY = 0;
+};
+
+// Prints the text in the shadow colour at the shadow offset from (x, y), then in the surface's
+// text colour at (x, y): how the player draws every character of its messages.
+void PrintWithShadow(Surface& surface, double x, double y, const QString& text,
+                     const TextShadow& shadow, bool lineBreak);
 
 // The raster operations of a copy between surfaces.
 enum class RasterOp { Copy, And, Or };

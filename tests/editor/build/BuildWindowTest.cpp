@@ -1,0 +1,134 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "boundformat/TestPattern.h"
+#include "editor/ui/BuildCommands.h"
+#include "editor/ui/EditorFixture.h"
+#include "editor/ui/MakeAsDialog.h"
+
+namespace {
+
+// The editing window with its build commands, the real kernel among the editor's data files,
+// and the programs it starts saving into a Windows folder of the test's own.
+class BuildWindowTest : public EditorFixture {
+ protected:
+  BuildWindowTest() {
+    EXPECT_TRUE(QFile::copy(QStringLiteral(ZUNTA_BIN_DIR "/ZUNTA.lib"),
+                            Path(QStringLiteral("bin/ZUNTA.lib"))));
+    QDir(Folder()).mkpath(QStringLiteral("windows"));
+    qputenv("ZUNTA_WINDOWS_DIR", Path(QStringLiteral("windows")).toLocal8Bit());
+  }
+
+  // A novel that saves "started" and ends; the padding its comment names makes it large enough.
+  void OpenNovel(const QStringList& names) {
+    WriteNovelFile(QStringLiteral("top.txt"),
+                   "//<Image Load:pad.bin:>\r\n<Save:started:>\r\n<END>\r\n");
+    WriteNovelFile(QStringLiteral("pad.bin"), Pattern(11000, 1));
+    Open(names);
+    ConnectBuildCommands(*window_);
+  }
+
+  // Whether the started program wrote its save file within a minute.
+  bool ProgramStarted() {
+    QElapsedTimer clock;
+    clock.start();
+    const QString save = Path(QStringLiteral("windows/started.dat"));
+    while (!QFileInfo::exists(save) && clock.elapsed() < 60000) {
+      QTest::qWait(50);
+    }
+    return QFileInfo::exists(save);
+  }
+};
+
+TEST_F(BuildWindowTest, F5ListsTheNamedFilesBuildsAndStartsTheProgram) {
+  OpenNovel({QStringLiteral("top.txt")});
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  EXPECT_TRUE(QFileInfo(ProjectFolder() + QStringLiteral("Novel.EXE")).isExecutable());
+  EXPECT_TRUE(ProgramStarted());
+  EXPECT_EQ(
+      state_.List1.stringList(),
+      QStringList({u'+' + ProjectFolder(), QStringLiteral("pad.bin"), QStringLiteral("top.txt")}));
+  EXPECT_EQ(SplitLines(DecodeCp932(Read(QStringLiteral("novel/p.QRX")))).mid(2),
+            QStringList({"pad.bin", "top.txt"}));
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
+TEST_F(BuildWindowTest, TheErrorMessageLetsTheUserPutAMissingFileInPlaceAndRetry) {
+  OpenNovel({QStringLiteral("top.txt"), QStringLiteral("late.gif")});
+  modals_.Then<QMessageBox>([this](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("コンパイラ"));
+    EXPECT_TRUE(box->text().endsWith(QStringLiteral("\nlate.gif"))) << box->text().toStdString();
+    EXPECT_NE(box->button(QMessageBox::Abort), nullptr);
+    EXPECT_NE(box->button(QMessageBox::Ignore), nullptr);
+    WriteNovelFile(QStringLiteral("late.gif"), "GIF89a");
+    box->button(QMessageBox::Retry)->click();
+  });
+  window_->CompileAndRunAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_TRUE(ProgramStarted());
+}
+
+TEST_F(BuildWindowTest, AFailedBuildShowsItsMessageAndStartsNothing) {
+  WriteNovelFile(QStringLiteral("a.txt"), "<END>\r\n");
+  Open({QStringLiteral("a.txt")});
+  ConnectBuildCommands(*window_);
+  modals_.Answer(QMessageBox::Ok);
+  window_->CompileAndRunAction()->trigger();
+  EXPECT_EQ(
+      modals_.Texts(),
+      QStringList{QStringLiteral(
+          "トップファイルがありません。\n最初に読み出されるファイルはTop.txtにしてください")});
+  EXPECT_FALSE(QFileInfo::exists(ProjectFolder() + QStringLiteral("Novel.EXE")));
+}
+
+TEST_F(BuildWindowTest, CompileAsTakesTheNameTypedIntoForm6) {
+  OpenNovel({QStringLiteral("top.txt")});
+  modals_.Then<MakeAsDialog>([](MakeAsDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("新しい実行形式ファイル名を入力してください"));
+    EXPECT_EQ(dialog->NameBox()->text(), QStringLiteral("Novel.EXE"));
+    EXPECT_EQ(dialog->NameBox()->geometry(), QRect(8, 8, 249, 18));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(264, 8, 65, 17));
+    dialog->NameBox()->clear();
+    QTest::keyClicks(dialog->NameBox(), QStringLiteral("game"));
+    ok->click();
+  });
+  window_->CompileAsAction()->trigger();
+  EXPECT_EQ(state_.ExeName, QStringLiteral("game.EXE"));
+  EXPECT_TRUE(QFileInfo::exists(ProjectFolder() + QStringLiteral("game.EXE")));
+  EXPECT_TRUE(
+      DecodeCp932(Read(QStringLiteral("novel/p.QRX"))).startsWith(QStringLiteral("game.EXE\r\n")));
+  EXPECT_TRUE(ProgramStarted());
+
+  // Closed by its close box, Form6 keeps the name.
+  QFile::remove(Path(QStringLiteral("windows/started.dat")));
+  modals_.Then<MakeAsDialog>([](MakeAsDialog* dialog) {
+    QTest::keyClicks(dialog->NameBox(), QStringLiteral("other"));
+    dialog->reject();
+  });
+  window_->CompileAsAction()->trigger();
+  EXPECT_EQ(state_.ExeName, QStringLiteral("game.EXE"));
+  EXPECT_TRUE(ProgramStarted());
+}
+
+TEST_F(BuildWindowTest, AutoImportNeedsAnOpenFileAndAddsWhatItNamesOnce) {
+  OpenNovel({QStringLiteral("top.txt")});
+  modals_.Answer(QMessageBox::Ok);
+  window_->AutoImportAction()->trigger();
+  EXPECT_EQ(modals_.Texts(), QStringList{QStringLiteral("ファイルを開いてから実行して下さい。")});
+  EXPECT_EQ(state_.ProjectFiles, QStringList{QStringLiteral("top.txt")});
+
+  DoubleClick(QStringLiteral("top.txt"));
+  window_->AutoImportAction()->trigger();
+  window_->AutoImportAction()->trigger();
+  EXPECT_EQ(state_.ProjectFiles, QStringList({"pad.bin", "top.txt"}));
+  EXPECT_EQ(SplitLines(DecodeCp932(Read(QStringLiteral("novel/p.QRX")))).mid(2),
+            QStringList({"pad.bin", "top.txt"}));
+  EXPECT_EQ(modals_.Texts().size(), 1);
+}
+
+}  // namespace
