@@ -38,6 +38,10 @@ struct ScriptTextCase {
   const char16_t* text;
 };
 
+void PrintTo(const ScriptTextCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class ScriptTextTest : public testing::TestWithParam<ScriptTextCase> {};
 
 TEST_P(ScriptTextTest, ReadsEachFormAuthorsSaveScriptsIn) {

@@ -65,6 +65,10 @@ std::string Bitmap(const BitmapCase& c) {
   return file + info + data;
 }
 
+void PrintTo(const BitmapCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class BitFieldTest : public PresentationTest, public testing::WithParamInterface<BitmapCase> {
  protected:
   void Write(const QString& name, const std::string& bytes) {

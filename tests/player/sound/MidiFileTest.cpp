@@ -94,6 +94,10 @@ struct RefusalCase {
   std::string bytes;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class MidiRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(MidiRefusalTest, SaysWhyNothingCanBePlayed) {

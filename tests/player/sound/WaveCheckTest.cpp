@@ -63,6 +63,10 @@ struct WaveCase {
   bool playable;
 };
 
+void PrintTo(const WaveCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class WaveCheckTest : public testing::TestWithParam<WaveCase> {};
 
 TEST_P(WaveCheckTest, ImplausibleFormatsAreNoSound) {
