@@ -25,6 +25,28 @@ QString FindEntry(const QDir& dir, const QString& part) {
   return part;
 }
 
+// Whether path, with every link in it resolved, lies inside the folder. A path that does not
+// exist is judged by the deepest folder of it that does.
+bool StaysInside(const QString& folder, const QString& path) {
+  const QString inside = QFileInfo(folder).canonicalFilePath();
+  QFileInfo info(path);
+  while (!info.exists() && !info.isSymLink()) {
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath()) {
+      return false;
+    }
+    info = QFileInfo(parent);
+  }
+  // A dangling link points nowhere inside.
+  const QString target = info.canonicalFilePath();
+  return !inside.isEmpty() && !target.isEmpty() &&
+         (target == inside || target.startsWith(inside + u'/') || inside == QLatin1String("/"));
+}
+
+ResolvedPath Outside(const QString& name) {
+  return {QString(), QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
+}
+
 }  // namespace
 
 QString PlayerFolder() {
@@ -64,6 +86,10 @@ ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
   if (relative.isEmpty()) {
     return {QString(), QStringLiteral("ファイル名が空です。")};
   }
+  // The system would cut the name at a NUL character and open another file.
+  if (relative.contains(QChar(0))) {
+    return {QString(), QString()};
+  }
   if (relative.startsWith(u'/') || (relative.size() >= 2 && relative[1] == u':')) {
     return {QString(), QStringLiteral("ファイル名「%1」は絶対パスです。").arg(name)};
   }
@@ -72,18 +98,17 @@ ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
   for (qsizetype i = 0; i < parts.size(); ++i) {
     const QString& part = parts[i];
     if (part == QLatin1String("..")) {
-      return {QString(),
-              QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
+      return Outside(name);
     }
     if (part == QLatin1String(".")) {
       continue;
     }
     const QString entry = FindEntry(dir, part);
-    if (i + 1 == parts.size()) {
-      return {dir.filePath(entry), QString()};
-    }
-    if (!dir.cd(entry)) {
-      return {dir.filePath(relative.section(u'/', static_cast<int>(i))), QString()};
+    if (i + 1 == parts.size() || !dir.cd(entry)) {
+      const QString path = i + 1 == parts.size()
+                               ? dir.filePath(entry)
+                               : dir.filePath(relative.section(u'/', static_cast<int>(i)));
+      return StaysInside(folder, path) ? ResolvedPath{path, QString()} : Outside(name);
     }
   }
   return {QString(), QStringLiteral("ファイル名「%1」はファイルを指していません。").arg(name)};
