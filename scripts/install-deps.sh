@@ -14,6 +14,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   # tests and benchmarks, headless runs, screen captures and screenshots
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps imagemagick
+  # the sanitizer build and the fuzz targets (make sanitize, make fuzz)
+  clang libclang-rt-14-dev llvm
   # measuring the loudness of captured sound in the benchmarks
   sox
 )
