@@ -1,6 +1,6 @@
 // Fuzzes the script line interpreter. An input is a short script (CP932, or any text encoding the
-// player reads): its lines are loaded as the playing script and run by InterpretLine in the main
-// loop's order, jumps and loops included, for a bounded number of steps. The player runs with its
+// player reads): its lines are loaded as the playing script and run line by line as play runs
+// them, jumps and loops included, for a bounded number of steps. The player runs with its
 // real window and surfaces, offscreen; every wait for the reader is answered at once.
 
 #include <QApplication>
@@ -15,9 +15,7 @@
 #include <string>
 
 #include "common/Cp932.h"
-#include "platform/Events.h"
 #include "platform/Folders.h"
-#include "player/engine/Interpreter.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
@@ -116,14 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Message skip held: page waits, key waits and timed effects pass at once.
     s.MessageSkipEnabled = 1;
     s.SkipKeyHeld = 1;
-    for (int i = 0, steps = 0; i <= PlayerState::kLastLine && steps < kMostSteps; ++i, ++steps) {
-      InterpretLine(s.ScriptLines[i]);
-      if (i == s.CurrentLine + 1) {
-        s.CurrentLine = static_cast<int16_t>(i);
-      } else {
-        i = s.CurrentLine;
-      }
-      YieldToEvents();
+    for (int i = 0, steps = 0; i <= PlayerState::kLastLine && steps < kMostSteps; ++steps) {
+      i = RunLine(i);
     }
   } catch (const ScriptError&) {
   } catch (const PlayEnded&) {
