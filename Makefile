@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run edit test bench clean
+.PHONY: deps build run edit test bench clean sanitize fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -33,5 +33,31 @@ test: build
 bench: build
 	bash bench/run-all.sh $(BUILD)
 
+# The sanitizer build (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in a folder of its
+# own: `make sanitize` runs every test under it, `make fuzz` builds the fuzz targets there and
+# runs each for FUZZ_SECONDS on a copy of its seed corpus.
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_SECONDS ?= 60
+SANITIZER_ENV = UBSAN_OPTIONS=print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt
+
+$(SANITIZE_BUILD)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DZUNTA_SANITIZE=ON
+
+sanitize: deps $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	ZUNTA_WINDOWS_DIR=$(CURDIR)/$(SANITIZE_BUILD)/test-windows \
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: deps $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_bound_index
+	for target in script_line bound_index; do \
+	  rm -rf $(SANITIZE_BUILD)/fuzz-corpus/$$target && mkdir -p $(SANITIZE_BUILD)/fuzz-corpus/$$target && \
+	  $(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=25 -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus/$$target \
+	    fuzz/corpus/$$target || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -19,6 +19,24 @@ QString FindEntry(const QDir& dir, const QString& part) {
   return part;
 }
 
+// Whether path, with every link in it resolved, lies inside the folder. A path that does not
+// exist is judged by the deepest folder of it that does.
+bool StaysInside(const QString& folder, const QString& path) {
+  const QString inside = QFileInfo(folder).canonicalFilePath();
+  QFileInfo info(path);
+  while (!info.exists() && !info.isSymLink()) {
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath()) {
+      return false;
+    }
+    info = QFileInfo(parent);
+  }
+  // A dangling link points nowhere inside.
+  const QString target = info.canonicalFilePath();
+  return !inside.isEmpty() && !target.isEmpty() &&
+         (target == inside || target.startsWith(inside + u'/') || inside == QLatin1String("/"));
+}
+
 }  // namespace
 
 QString ProgramFolder() {
@@ -46,6 +64,10 @@ QString NameOutsideFolder(const QString& name) {
 }
 
 ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
+  // The system would cut the name at a NUL character and open another file.
+  if (name.contains(QChar(0))) {
+    return {QString(), QString()};
+  }
   const QString refused = NameOutsideFolder(name);
   if (!refused.isEmpty()) {
     return {QString(), refused};
@@ -60,11 +82,14 @@ ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
       continue;
     }
     const QString entry = FindEntry(dir, part);
-    if (i + 1 == parts.size()) {
-      return {dir.filePath(entry), QString()};
-    }
-    if (!dir.cd(entry)) {
-      return {dir.filePath(relative.section(u'/', static_cast<int>(i))), QString()};
+    if (i + 1 == parts.size() || !dir.cd(entry)) {
+      const QString path = i + 1 == parts.size()
+                               ? dir.filePath(entry)
+                               : dir.filePath(relative.section(u'/', static_cast<int>(i)));
+      if (!StaysInside(folder, path)) {
+        return {QString(), QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
+      }
+      return {path, QString()};
     }
   }
   return {QString(), QStringLiteral("ファイル名「%1」はファイルを指していません。").arg(name)};

@@ -18,8 +18,9 @@ struct ResolvedPath {
 QString NameOutsideFolder(const QString& name);
 
 // Resolves a relative name ("\" or "/" between parts) inside folder, finding each part whatever
-// its letter case (an exact match wins). An absolute name, or one that climbs out of the folder
-// with "..", is refused. A name whose file does not exist resolves to the path it would have.
+// its letter case (an exact match wins). An absolute name, or one that leaves the folder by ".."
+// or through a symbolic link, is refused. A name whose file does not exist resolves to the path
+// it would have. A name holding a NUL character names no file: it resolves to an empty path.
 ResolvedPath ResolveInFolder(const QString& folder, const QString& name);
 
 // Whether name is a plain file name: no folder part, not "." or "..", not empty.

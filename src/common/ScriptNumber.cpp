@@ -1,7 +1,9 @@
 #include "common/ScriptNumber.h"
 
+#include <locale.h>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +15,12 @@ bool IsDigit(QChar c) {
 
 bool IsBlank(QChar c) {
   return c == u' ' || c == u'\t';
+}
+
+// Numbers in scripts and save files always use ".", whatever the desktop's locale says.
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
 }
 
 }  // namespace
@@ -71,7 +79,7 @@ double ReadNumber(const QString& text) {
     return 0.0;
   }
   const std::string ascii = compact.left(length).toStdString();
-  return std::strtod(ascii.c_str(), nullptr);
+  return strtod_l(ascii.c_str(), nullptr, CLocale());
 }
 
 double RoundHalfEven(double value) {
@@ -90,9 +98,16 @@ QString FormatNumber(double value) {
   if (value == 0.0 || std::isnan(value)) {
     return QStringLiteral("0");
   }
+  // As printf's "%.15G" in the C locale: 15 significant digits, an upper-case exponent.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  QString text = QString::fromLatin1(buffer);
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  for (char* c = buffer; c != written.ptr; ++c) {
+    if (*c >= 'a' && *c <= 'z') {
+      *c = static_cast<char>(*c - 'a' + 'A');
+    }
+  }
+  QString text = QString::fromLatin1(buffer, written.ptr - buffer);
   if (text.startsWith(QLatin1String("0."))) {
     text.remove(0, 1);
   } else if (text.startsWith(QLatin1String("-0."))) {

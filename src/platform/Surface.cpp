@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "common/ScriptNumber.h"
@@ -15,11 +16,16 @@ QColor ToQColor(uint32_t color) {
   return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
 }
 
-int ToPixel(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
+constexpr double kFarPixel = 1e6;
 
 }  // namespace
+
+int ToPixel(double value) {
+  if (std::isnan(value)) {
+    return 0;
+  }
+  return static_cast<int>(RoundHalfEven(std::clamp(value, -kFarPixel, kFarPixel)));
+}
 
 QImage BlackImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -27,22 +33,25 @@ QImage BlackImage(int width, int height) {
   return image;
 }
 
-void Surface::Resize(int width, int height) {
+bool Surface::Resize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width == width_ && height == height_) {
-    return;
+    return true;
+  }
+  if (!image_.isNull()) {
+    QImage resized = BlackImage(width, height);
+    if (resized.isNull()) {
+      return false;
+    }
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = resized;
   }
   width_ = width;
   height_ = height;
-  if (image_.isNull()) {
-    return;
-  }
-  QImage resized = BlackImage(width, height);
-  QPainter painter(&resized);
-  painter.drawImage(0, 0, image_);
-  painter.end();
-  image_ = resized;
+  return true;
 }
 
 void Surface::SetBasePicture(const QImage& picture) {

@@ -13,6 +13,11 @@ struct SurfaceFont {
   bool italic = false;
 };
 
+// A position or length in whole pixels, rounded half to even. Numbers far outside any surface
+// are held at +-1e6 (not a number at 0): clipping still removes what they place, and Qt's text
+// drawing, whose fixed-point numbers wrap beyond about 3e7, draws nothing there either.
+int ToPixel(double value);
+
 // A black bitmap of the surfaces' pixel format.
 QImage BlackImage(int width, int height);
 
@@ -29,7 +34,8 @@ class Surface {
   const QImage& Image() const { return Bitmap(); }
 
   // Changes the size; what lies in both the old and the new size stays, new area is background.
-  void Resize(int width, int height);
+  // False, and the surface unchanged, when there is no memory for a bitmap of that size.
+  bool Resize(int width, int height);
   // Makes the picture the base picture: the surface takes its size and shows it.
   void SetBasePicture(const QImage& picture);
   // Shows the base picture again (background where it has none) and moves to (0, 0).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "CommaLocale.h"
 #include "common/ScriptNumber.h"
 
 namespace {
@@ -65,6 +68,23 @@ TEST(FormatNumberTest, FifteenDigitsReadBackExactlyForTypicalValues) {
   for (double value : {2.5, -7.25, 0.001, 123.456, -99999.5}) {
     EXPECT_EQ(ReadNumber(FormatNumber(value)), value) << value;
   }
+}
+
+TEST(NumberLocaleTest, ScriptsAndSaveFilesUseAPointUnderACommaLocale) {
+  const CommaLocale comma;
+  ASSERT_TRUE(CommaLocale::Active());
+  EXPECT_EQ(ReadNumber("2.5"), 2.5);
+  EXPECT_EQ(ReadNumber("-1.5e3"), -1500);
+  EXPECT_EQ(ReadNumber("2,5"), 2);
+  EXPECT_EQ(FormatNumber(0.001), ".001");
+  EXPECT_EQ(FormatNumber(-2.5), "-2.5");
+  EXPECT_EQ(FormatNumber(1.5e20), "1.5E+20");
+}
+
+TEST(ReadNumberTest, ANumberBeyondTheRangeReadsAsInfinite) {
+  EXPECT_EQ(ReadNumber("1e309"), HUGE_VAL);
+  EXPECT_EQ(ReadNumber("-1e309"), -HUGE_VAL);
+  EXPECT_EQ(ReadNumber("1e-400"), 0);
 }
 
 }  // namespace

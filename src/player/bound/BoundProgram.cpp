@@ -52,11 +52,14 @@ QString DecideBoundMode(const QString& programFile) {
   }
   const std::optional<uint64_t> kernelLength = ElfImageLength(file);
   const auto fileLength = static_cast<uint64_t>(file.size());
-  if (!kernelLength || fileLength <= *kernelLength ||
-      !BeginMarkerBehindKernel(file, *kernelLength)) {
+  if (!kernelLength || fileLength <= *kernelLength) {
     return QString();
   }
+  // Bytes behind the player are bound data; an index that is not right behind it is damage.
   s.BoundMode = 1;
+  if (!BeginMarkerBehindKernel(file, *kernelLength)) {
+    return Unplayable(QStringLiteral("ファイル索引の始まりが見つかりません。"));
+  }
 
   // The index text starts with the begin marker's final "!".
   const uint64_t indexStart = *kernelLength + kBeginMarker.size() - 1;

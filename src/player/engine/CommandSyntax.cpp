@@ -1,6 +1,8 @@
 #include "player/engine/CommandSyntax.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "common/Fields.h"
@@ -10,9 +12,10 @@
 
 namespace {
 
-// How many placeholders one text may have replaced; a text that still holds placeholders after
-// that (a string variable that contains its own placeholder) stays as it has become.
-constexpr int kMaxReplacements = 1000;
+// How many characters the values put into one text may have in all. Every ordinary text stays far
+// below it; a string variable that contains its own placeholder would grow without end, and its
+// text stays as it has become when the next value would pass the bound.
+constexpr qsizetype kMostSubstitutedCharacters = 64 * 1024;
 
 const std::array<QLatin1String, 4> kPrefixes = {QLatin1String("%Mou"), QLatin1String("%Fla"),
                                                 QLatin1String("%Tex"), QLatin1String("%Str")};
@@ -84,8 +87,8 @@ QString ReplaceFirst(const QString& text, const QString& find, const QString& re
 QString SubstituteVariables(const QString& input, bool* failed) {
   QString text = input;
   qsizetype from = 0;
-  int replacements = 0;
-  while (replacements < kMaxReplacements && HoldsPlaceholderPrefix(text)) {
+  qsizetype substituted = 0;
+  while (HoldsPlaceholderPrefix(text)) {
     const qsizetype p1 = text.indexOf(u'%', from);
     const qsizetype p2 = p1 < 0 ? -1 : text.indexOf(u'%', p1 + 1);
     if (p2 < 0) {
@@ -101,11 +104,15 @@ QString SubstituteVariables(const QString& input, bool* failed) {
       from = p1 + 1;
       continue;
     }
-    // The replaced text is searched again from its start, so a string variable that holds a
-    // placeholder is expanded too.
-    text = text.left(p1) + *value + text.mid(p2 + 1);
-    from = 0;
-    ++replacements;
+    substituted += value->size();
+    if (substituted > kMostSubstitutedCharacters) {
+      break;
+    }
+    // The replaced text is searched again, so a string variable that holds a placeholder is
+    // expanded too. Nothing before p1 has changed: the search goes on from the "%" before it,
+    // which may now pair with a "%" of the value, as a search from the start would find.
+    text.replace(p1, p2 - p1 + 1, *value);
+    from = p1 == 0 ? 0 : std::max<qsizetype>(text.lastIndexOf(u'%', p1 - 1), 0);
   }
   return text;
 }
@@ -118,7 +125,13 @@ QString Args::Text(int k) const {
 }
 
 double Args::Number(int k) const {
-  return ReadNumber(Text(k));
+  const QString text = Text(k);
+  const double value = ReadNumber(text);
+  if (!std::isfinite(value)) {
+    throw ScriptError(
+        QStringLiteral("数「%1」は数の範囲 (±1.79769313486232E+308) を超えています。").arg(text));
+  }
+  return value;
 }
 
 int16_t Args::Integer(int k) const {

@@ -10,7 +10,8 @@ QString ReplaceFirst(const QString& text, const QString& find, const QString& re
 
 // The text with its variable placeholders ("%Flag09%", "%StrFlag01%", "%MouseX%", ...) replaced
 // by their values. A placeholder naming a cell outside 0..99 stays as written and sets *failed.
-// Always ends, also for texts whose substitution would never finish.
+// The values put into one text have at most 64 Ki characters in all, so that a text whose
+// substitution would never finish (a string variable holding its own placeholder) ends at once.
 QString SubstituteVariables(const QString& text, bool* failed = nullptr);
 
 // The arguments of one command line, cut out as they are read.
@@ -21,7 +22,7 @@ class Args {
   // Argument k as a text: placeholders replaced (unless one of them fails) and the first "^"
   // turned into ":".
   QString Text(int k) const;
-  // Argument k read as a number.
+  // Argument k read as a number; a number beyond the range of doubles is a script error.
   double Number(int k) const;
   // Argument k rounded to a 16-bit integer; a value outside that range is a script error.
   int16_t Integer(int k) const;

@@ -53,21 +53,27 @@ void PreparePlay() {
   s.SelectRowGap = 3;
 }
 
+int RunLine(int i) {
+  PlayerState& s = State();
+  InterpretLine(s.ScriptLines[i]);
+  if (i == s.CurrentLine + 1) {
+    s.CurrentLine = static_cast<int16_t>(i);
+  } else {
+    i = s.CurrentLine;
+  }
+  YieldToEvents();
+  return i + 1;
+}
+
 void MainLoop() {
   PreparePlay();
-  PlayerState& s = State();
-  for (int i = 0; i <= PlayerState::kLastLine; ++i) {
+  const PlayerState& s = State();
+  for (int i = 0; i <= PlayerState::kLastLine;) {
     while (MustWaitBeforeLine(s)) {
       WaitForEvents();
     }
     runningLine = i;
-    InterpretLine(s.ScriptLines[i]);
-    if (i == s.CurrentLine + 1) {
-      s.CurrentLine = static_cast<int16_t>(i);
-    } else {
-      i = s.CurrentLine;
-    }
-    YieldToEvents();
+    i = RunLine(i);
   }
 }
 

@@ -6,6 +6,10 @@
 // register before index 0 and the position of in-window choices.
 void PreparePlay();
 
+// Runs the line at index i as play does: after it, the line register moves on to i unless the
+// line jumped, and the window handles its events once. Returns the index of the next line.
+int RunLine(int i);
+
 // Runs the loaded script from index 0 until the line index passes 5000. Returns only then (or
 // by a ScriptError): ending play ends the process.
 void MainLoop();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "common/Cp932.h"
 #include "common/Files.h"
 #include "common/ScriptNumber.h"
@@ -46,13 +48,15 @@ QString NumberItem(double value) {
   return (value < 0 ? QString() : QStringLiteral(" ")) + FormatNumber(value) + u' ';
 }
 
-// The number a save line holds, when the whole line (blanks around it aside) is one.
+// The number a save line holds, when the whole line (blanks around it aside) is one that fits
+// a variable.
 std::optional<double> ParseNumberItem(const QString& line) {
   const QString trimmed = line.trimmed();
   if (trimmed.isEmpty() || LeadingNumberLength(trimmed) != trimmed.size()) {
     return std::nullopt;
   }
-  return ReadNumber(trimmed);
+  const double value = ReadNumber(trimmed);
+  return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace

@@ -49,21 +49,27 @@ void CalcFlags(const Args& a) {
   const QString op = a.Text(0);
   double& flag = State().Flags[a.Variable(1)];
   const double operand = a.Number(2);
+  double result = flag;
   if (op == QLatin1String("==")) {
-    flag = operand;
+    result = operand;
   } else if (op == QLatin1String("+")) {
-    flag += operand;
+    result += operand;
   } else if (op == QLatin1String("-")) {
-    flag -= operand;
+    result -= operand;
   } else if (op == QLatin1String("*")) {
-    flag *= operand;
+    result *= operand;
   } else if (op == QLatin1String("/")) {
     const int64_t divisor = DivisionOperand(operand);
     if (divisor == 0) {
       throw ScriptError(QStringLiteral("0 で割ることはできません。"));
     }
-    flag = static_cast<double>(DivisionOperand(flag) / divisor);
+    result = static_cast<double>(DivisionOperand(flag) / divisor);
   }
+  if (!std::isfinite(result)) {
+    throw ScriptError(
+        QStringLiteral("計算の結果が数の範囲 (±1.79769313486232E+308) を超えました。"));
+  }
+  flag = result;
 }
 
 void CompNum(const Args& a) {

@@ -38,8 +38,8 @@ void DrawChoiceRows() {
   DisplaySurfaces& surfaces = Surfaces();
   Surface& fore = surfaces.Fore;
   const Surface& page = surfaces.TextBuffer;
-  s.ChoiceSavedX = static_cast<int32_t>(RoundHalfEven(fore.x));
-  s.ChoiceSavedY = static_cast<int32_t>(RoundHalfEven(fore.y));
+  s.ChoiceSavedX = ToPixel(fore.x);
+  s.ChoiceSavedY = ToPixel(fore.y);
   SurfaceFont font = fore.Font();
   font.face = page.Font().face;
   font.points = page.Font().points;

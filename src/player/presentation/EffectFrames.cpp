@@ -23,12 +23,14 @@ void RunFrames(const EffectFrames& frames) {
 
 DrawingBounds CurrentDrawingBounds() {
   const PlayerState& s = State();
-  return {static_cast<int>(RoundHalfEven(s.ScreenWidth)),
-          static_cast<int>(RoundHalfEven(s.ScreenHeight))};
+  return {ToPixel(s.ScreenWidth), ToPixel(s.ScreenHeight)};
 }
 
 EffectFrames InterlacedRowFrames(const Surface& source, Surface& destination, int frameMs) {
-  const auto [width, height] = CurrentDrawingBounds();
+  // Named copies, not a structured binding: lambdas capture them on every compiler.
+  const DrawingBounds bounds = CurrentDrawingBounds();
+  const int width = bounds.width;
+  const int height = bounds.height;
   EffectFrames frames;
   for (int pass = 0; pass <= 8; ++pass) {
     frames.push_back({{},

@@ -16,11 +16,6 @@ void Uncover(int x, int y, int width, int height) {
   CopyPixels(surfaces.TextBuffer, x, y, width, height, surfaces.Fore, x, y, RasterOp::Copy);
 }
 
-// A real pixel position rounded to a whole pixel.
-int ToPixel(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 EffectFrames DiagonalSweep(DrawingBounds b) {
   EffectFrames frames;
   for (int x = -b.height; x <= b.width; x += 16) {

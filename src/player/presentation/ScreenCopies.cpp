@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
-#include "common/ScriptNumber.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Form2.h"
-
-namespace {
-
-// Pixel numbers far outside any surface are held where clipping still removes them.
-int ToPixel(double value) {
-  return static_cast<int>(RoundHalfEven(std::clamp(value, -1e8, 1e8)));
-}
-
-}  // namespace
 
 void CopyWhole(const Surface& source, Surface& destination) {
   const PlayerState& s = State();
@@ -49,6 +39,8 @@ void PaceFrame(FrameMark mark, int frameMs) {
   const double scale = s.ScreenWidth > 0 && s.ScreenHeight > 0
                            ? (640 / s.ScreenWidth) * (480 / s.ScreenHeight)
                            : 1.0;
-  SleepFractionalMilliseconds(remaining * scale);
+  // The scale grows as the drawing size shrinks; a window of a few pixels would wait minutes.
+  constexpr double kLongestFrameMs = 100;
+  SleepFractionalMilliseconds(std::min(remaining * scale, kLongestFrameMs));
   YieldToEvents();
 }

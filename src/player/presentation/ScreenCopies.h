@@ -21,5 +21,5 @@ void ShowPage();
 
 // Ends a frame that began at mark: sleeps what is left of frameMs, scaled by the drawing size,
 // then lets the window handle its events once. A frame therefore lasts at least frameMs times the
-// scale, and longer by what its drawing took beyond that.
+// scale, and longer by what its drawing took beyond that; but no frame sleeps longer than 100 ms.
 void PaceFrame(FrameMark mark, int frameMs);

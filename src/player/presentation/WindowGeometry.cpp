@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/engine/PlayerState.h"
+#include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Form2.h"
 #include "player/presentation/TextArea.h"
@@ -23,7 +24,10 @@ void ResizeWindowAndSurfaces(int width, int height) {
   for (Surface* surface :
        {&surfaces.Fore, &surfaces.ImageBuffer, &surfaces.TextBuffer, &surfaces.SavedImage,
         &surfaces.LastDispImage[0], &surfaces.LastDispImage[2], &surfaces.SpliteBuffer}) {
-    surface->Resize(width, height);
+    if (!surface->Resize(width, height)) {
+      throw ScriptError(
+          QStringLiteral("%1 x %2 の画面を作るためのメモリが足りません。").arg(width).arg(height));
+    }
   }
 }
 
@@ -47,7 +51,15 @@ void ChangeWindowSize(int width, int height) {
 }
 
 void ChangeWindowSizeCommand(const Args& a) {
-  ChangeWindowSize(a.Integer(0), a.Integer(1));
+  constexpr int kLargestSize = 4096;
+  const int16_t width = a.Integer(0);
+  const int16_t height = a.Integer(1);
+  if (width < 1 || width > kLargestSize || height < 1 || height > kLargestSize) {
+    throw ScriptError(QStringLiteral("ウィンドウの大きさ %1 x %2 は範囲 (1〜4096) の外です。")
+                          .arg(width)
+                          .arg(height));
+  }
+  ChangeWindowSize(width, height);
 }
 
 void SetCaption(const Args& a) {

@@ -17,7 +17,7 @@ inline int DrawingSize(int clientSize) {
   return clientSize + 8 - clientSize % 8;
 }
 
-// <ChangeWindowSize:width:height:>
+// <ChangeWindowSize:width:height:>: each size from 1 to 4096, else a script error.
 void ChangeWindowSizeCommand(const Args& a);
 // <SetCaption:text:>
 void SetCaption(const Args& a);

@@ -52,17 +52,13 @@ TEST_F(BoundModeTest, ABoundExecutableHasItsIndexReadAtOnce) {
   EXPECT_EQ(CurrentBoundProgram().entries[1].name, QStringLiteral("bg.bmp"));
 }
 
-TEST_F(BoundModeTest, PlaysLooseWithoutABeginMarkerRightBehindTheKernel) {
+TEST_F(BoundModeTest, PlaysLooseWithoutDataBehindAKernel) {
   const std::string bound = ValidBound();
   const struct {
     const char* what;
     std::string bytes;
   } cases[] = {
       {"the kernel alone", kKernel},
-      {"bytes appended without a marker", kKernel + Pattern(90000, 1)},
-      {"the marker one byte late", kKernel + "x" + bound.substr(kKernel.size())},
-      {"the marker inside the kernel",
-       bound.substr(0, kKernel.size() - 10) + bound.substr(kKernel.size())},
       {"no ELF file", "#!/bin/sh\n" + bound.substr(kKernel.size())},
   };
   for (const auto& c : cases) {
@@ -90,6 +86,11 @@ TEST_F(BoundModeTest, RefusesABoundExecutableWhoseIndexIsUnusable) {
       {"cut off inside the data", bound.substr(0, bound.size() - 1)},
       {"an index longer than 10240 bytes",
        kKernel + marker + "1!" + std::string(10300, 'n') + "!7!!" + end + Pattern(20000, 1)},
+      {"bytes appended without a marker", kKernel + Pattern(90000, 1)},
+      {"the data shifted by a stray byte", kKernel + "x" + bound.substr(kKernel.size())},
+      {"a single stray byte", kKernel + "x"},
+      {"the marker inside the kernel",
+       bound.substr(0, kKernel.size() - 10) + bound.substr(kKernel.size())},
   };
   for (const auto& c : cases) {
     const Decision decision = DecideFor(c.bytes);

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CommaLocale.h"
 #include "EngineFixture.h"
 #include "common/ScriptNumber.h"
 
@@ -140,6 +141,39 @@ TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenIsAScriptErrorAndKeepsTheOldFile) {
   // As root the folder stays writable: a save over a folder of that name fails instead.
   QDir(WindowsPath()).mkpath("dir.dat");
   EXPECT_THROW(Play({"<Save:dir:>"}), ScriptError);
+}
+
+TEST_F(SaveLoadTest, FractionsSurviveASaveUnderACommaLocale) {
+  const CommaLocale comma;
+  ASSERT_TRUE(CommaLocale::Active());
+  Play({"<SetFlag:1:2.5:>", "<SetFlag:2:0.001:>", "<Save:comma:>", "<SetFlag:1:0:>",
+        "<SetFlag:2:0:>", "<Load:comma:>"});
+  EXPECT_EQ(SaveLines(WindowsPath() + "/comma.dat")[2], " .001 ");
+  EXPECT_EQ(State().Flags[1], 2.5);
+  EXPECT_EQ(State().Flags[2], 0.001);
+}
+
+TEST_F(SaveLoadTest, LoadStopsAtANumberBeyondTheRange) {
+  for (const char* item : {" 1e309 ", " INF ", "-1E+400 "}) {
+    State() = PlayerState{};
+    const std::string text = std::string(" 7 \r\n") + item + "\r\n 9 \r\n";
+    ASSERT_TRUE(WriteWholeFile(WindowsPath() + "/big.dat", text).isEmpty());
+    Play({"<Load:big:>"});
+    EXPECT_EQ(State().Flags[0], 7) << item;
+    EXPECT_EQ(State().Flags[1], 0) << item;
+    EXPECT_EQ(State().Flags[2], 0) << item;
+  }
+}
+
+TEST_F(SaveLoadTest, ASaveNameWithANulCharacterNamesNoFile) {
+  State().Flags[1] = 7;
+  Play({"<Save:x:>"});
+  State().Flags[1] = 0;
+  const QString name = QStringLiteral("x") + QChar(0) + QStringLiteral("y");
+  InterpretLine(QStringLiteral("<Load:%1:>").arg(name));
+  EXPECT_EQ(State().Flags[1], 0);
+  EXPECT_THROW(InterpretLine(QStringLiteral("<Save:%1:>").arg(name)), ScriptError);
+  EXPECT_EQ(QDir(WindowsPath()).entryList(QDir::Files), QStringList{"x.dat"});
 }
 
 }  // namespace

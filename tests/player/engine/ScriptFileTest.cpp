@@ -77,6 +77,40 @@ TEST_F(ScriptFileTest, NamesOutsideTheNovelFolderAreRefused) {
   EXPECT_THROW(LoadScriptFile("/etc/passwd", 1), ScriptError);
 }
 
+TEST_F(ScriptFileTest, SymbolicLinksLeadingOutOfTheNovelFolderAreRefused) {
+  // windows/ stands for any folder outside the novel folder.
+  WriteScript("../windows/secret.txt", {"<SetFlag:3:7:>"});
+  WriteScript("real.txt", {"<SetFlag:3:8:>"});
+  const QString novel = NovelPath() + u'/';
+  ASSERT_TRUE(QFile::link(WindowsPath() + "/secret.txt", novel + "link.txt"));
+  ASSERT_TRUE(QFile::link(WindowsPath(), novel + "outside"));
+  ASSERT_TRUE(QFile::link(WindowsPath() + "/gone.txt", novel + "dangling.txt"));
+  ASSERT_TRUE(QFile::link(novel + "real.txt", novel + "alias.txt"));
+  for (const char* name : {"link.txt", "LINK.TXT", "outside/secret.txt", "outside/new.txt",
+                           "outside\\x\\y.txt", "dangling.txt"}) {
+    try {
+      LoadScriptFile(name, 1);
+      ADD_FAILURE() << name;
+    } catch (const ScriptError& e) {
+      EXPECT_TRUE(e.problem().contains("フォルダの外")) << name;
+    }
+  }
+  LoadScriptFile("alias.txt", 1);
+  EXPECT_EQ(State().ScriptLines[0], "<SetFlag:3:8:>");
+}
+
+TEST_F(ScriptFileTest, ANameWithANulCharacterNamesNoFile) {
+  WriteScript("x", {"<SetFlag:3:7:>"});
+  const QString name = QStringLiteral("x") + QChar(0) + QStringLiteral("y");
+  try {
+    LoadScriptFile(name, 1);
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_TRUE(e.problem().contains("を開けません"));
+  }
+  EXPECT_TRUE(State().ScriptLines[0].isEmpty());
+}
+
 TEST_F(ScriptFileTest, Utf8WithByteOrderMarkAndBareLineFeedsAreRead) {
   QFile file(NovelPath() + "/u.txt");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

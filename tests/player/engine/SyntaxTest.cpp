@@ -58,6 +58,7 @@ class SubstituteTest : public EngineTest, public testing::WithParamInterface<Sub
     s.StrFlags[1] = QStringLiteral("太郎");
     s.StrFlags[2] = QStringLiteral("<%Flag01%>");
     s.StrFlags[3] = QStringLiteral("%StrFlag03%");
+    s.StrFlags[6] = QStringLiteral("Flag01%");
     s.StrFlags[4] = QStringLiteral("x%StrFlag04%");
     s.MouseX = -4;
     s.MouseY = 7.25;
@@ -76,25 +77,38 @@ TEST_P(SubstituteTest, ReplacesPlaceholders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SubstituteTest,
-    testing::Values(SubstitutionCase{u"%Flag09%", u"-3"}, SubstitutionCase{u"a%Flag01%b", u"a12b"},
-                    SubstitutionCase{u"%Flag02%", u".5"}, SubstitutionCase{u"%Flag2%", u".5"},
-                    SubstitutionCase{u"%Flag2%円", u".5円"},
-                    SubstitutionCase{u"%Flag01%と%StrFlag01%", u"12と太郎"},
-                    SubstitutionCase{u"%StrFlag02%", u"<12>"},
-                    SubstitutionCase{u"%MouseX%,%MouseY%,%MouseButton%", u"-4,7.25,1"},
-                    SubstitutionCase{u"%TextTop% %TextLeft% %TextBottom% %TextRight%",
-                                     u"10 20 480 640"},
-                    SubstitutionCase{u"50%", u"50%"}, SubstitutionCase{u"50% off", u"50% off"},
-                    SubstitutionCase{u"50% %Flag01%", u"50% 12"},
-                    SubstitutionCase{u"%Flag01", u"%Flag01"}, SubstitutionCase{u"%Fla%", u"%Fla%"},
-                    SubstitutionCase{u"%Flag-1%", u"%Flag-1%"},
-                    SubstitutionCase{u"%Flag-1% %Flag01%", u"%Flag-1% 12"},
-                    SubstitutionCase{u"%MouseZ%", u"%MouseZ%"}));
+    testing::Values(
+        SubstitutionCase{u"%Flag09%", u"-3"}, SubstitutionCase{u"a%Flag01%b", u"a12b"},
+        SubstitutionCase{u"%Flag02%", u".5"}, SubstitutionCase{u"%Flag2%", u".5"},
+        SubstitutionCase{u"%Flag2%円", u".5円"},
+        SubstitutionCase{u"%Flag01%と%StrFlag01%", u"12と太郎"},
+        SubstitutionCase{u"%StrFlag02%", u"<12>"},
+        SubstitutionCase{u"%MouseX%,%MouseY%,%MouseButton%", u"-4,7.25,1"},
+        SubstitutionCase{u"%TextTop% %TextLeft% %TextBottom% %TextRight%", u"10 20 480 640"},
+        SubstitutionCase{u"50%", u"50%"}, SubstitutionCase{u"50% off", u"50% off"},
+        SubstitutionCase{u"50% %Flag01%", u"50% 12"}, SubstitutionCase{u"%Flag01", u"%Flag01"},
+        SubstitutionCase{u"%Fla%", u"%Fla%"}, SubstitutionCase{u"%Flag-1%", u"%Flag-1%"},
+        SubstitutionCase{u"%Flag-1% %Flag01%", u"%Flag-1% 12"},
+        SubstitutionCase{u"%MouseZ%", u"%MouseZ%"}, SubstitutionCase{u"%%StrFlag06%", u"12"}));
 
 TEST_F(SubstituteTest, SelfReferencingStringVariablesEnd) {
   EXPECT_EQ(SubstituteVariables("%StrFlag03%"), "%StrFlag03%");
   const QString grown = SubstituteVariables("%StrFlag04%");
   EXPECT_TRUE(grown.startsWith("xxx"));
+}
+
+TEST_F(SubstituteTest, EveryPlaceholderOfALongTextIsReplaced) {
+  EXPECT_EQ(SubstituteVariables(QStringLiteral("%Flag01%,").repeated(1001)),
+            QStringLiteral("12,").repeated(1001));
+}
+
+TEST_F(SubstituteTest, AStringVariableHoldingItsOwnPlaceholderWithALongValueEndsAtOnce) {
+  State().StrFlags[5] = QStringLiteral("%StrFlag05%") + QString(1000, u'x');
+  const QString grown = SubstituteVariables(QStringLiteral("<%StrFlag05%>"));
+  EXPECT_LE(grown.size(), 64 * 1024 + 1100);
+  EXPECT_GE(grown.size(), 60 * 1024);
+  EXPECT_TRUE(grown.startsWith(QStringLiteral("<%StrFlag05%xxx")));
+  EXPECT_TRUE(grown.endsWith(QStringLiteral("xx>")));
 }
 
 TEST_F(SubstituteTest, AnArgumentWithABadCellStaysUnsubstitutedWhole) {

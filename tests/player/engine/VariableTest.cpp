@@ -33,6 +33,16 @@ TEST_F(VariableTest, DivisionByZeroIsAScriptError) {
   EXPECT_EQ(State().Flags[4], 7);
 }
 
+TEST_F(VariableTest, ANumberBeyondTheRangeStopsPlayAndNeverReachesAVariable) {
+  for (const char* line :
+       {"<SetFlag:4:1e309:>", "<SetFlag:4:-1e309:>", "<CalcFlags:==:4:1e400:>",
+        "<CalcFlags:*:4:1e300:>", "<CalcFlags:+:4:1e308:>", "<CalcFlags:-:4:-1e308:>"}) {
+    State().Flags[4] = 1e308;
+    EXPECT_THROW(Play({line}), ScriptError) << line;
+    EXPECT_EQ(State().Flags[4], 1e308) << line;
+  }
+}
+
 TEST_F(VariableTest, SetFlagKeepsFractionsAndAMissingValueReadsAsTheLastArgument) {
   Play({"<SetFlag:1:2.5:>", "<SetFlag:7:>"});
   EXPECT_EQ(State().Flags[1], 2.5);

@@ -157,4 +157,28 @@ TEST_F(TextTest, HeldMessageSkipNeitherPacesNorWaits) {
   EXPECT_TRUE(shots.empty());
 }
 
+TEST_F(TextTest, TextPlacedFarOutsideThePageIsLeftOut) {
+  for (const QString& line :
+       {QStringLiteral("<Locate:-1e308:1e308:>"), QStringLiteral("<Locate:1e308:-1e308:>")}) {
+    Run(line);
+    Run(QStringLiteral("<PutText:あ:>"));
+  }
+  Run(QStringLiteral("<SetShadowOffset:-1e308:1e308:>"));
+  Run(QStringLiteral("<PutText:あ:>"));
+  EXPECT_EQ(Ink(Page()), QRect());
+  // A text area reaching far beyond the page: its rows start at its far left and top.
+  Run(QStringLiteral("<SetShadowOffset:0:0:>"));
+  Run(QStringLiteral("<SetTextArea:-1e308:-1e308:1e308:1e308:>"));
+  RunAnswering(QStringLiteral("あいう"));
+  EXPECT_EQ(Page().size(), QSize(640, 480));
+}
+
+TEST(ToPixelTest, RoundsAndHoldsFarNumbersWhereClippingRemovesThem) {
+  EXPECT_EQ(ToPixel(2.5), 2);
+  EXPECT_EQ(ToPixel(-3.5), -4);
+  EXPECT_EQ(ToPixel(-1e308), -1000000);
+  EXPECT_EQ(ToPixel(1e308), 1000000);
+  EXPECT_EQ(ToPixel(std::nan("")), 0);
+}
+
 }  // namespace

@@ -1,4 +1,11 @@
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
 #include "PresentationFixture.h"
+#include "player/engine/ScriptError.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/WindowGeometry.h"
 
@@ -71,6 +78,59 @@ TEST_F(WindowTest, CopiesAreClippedToBothSurfacesAndCombineBitwise) {
   EXPECT_EQ(page.Image().pixel(1, 1), qRgb(0x3c, 0x3c, 0x00));
   CopyPixels(source, 0, 0, 0, 4, page, 0, 0, RasterOp::Copy);
   EXPECT_EQ(page.Image().pixel(1, 1), qRgb(0x3c, 0x3c, 0x00));
+}
+
+TEST_F(WindowTest, AWindowSizeOutsideOneTo4096IsAScriptError) {
+  for (const char* line :
+       {"<ChangeWindowSize:32767:32767:>", "<ChangeWindowSize:0:480:>", "<ChangeWindowSize:640:0:>",
+        "<ChangeWindowSize:4097:480:>", "<ChangeWindowSize:640:-5:>"}) {
+    EXPECT_THROW(Run(line), ScriptError) << line;
+    EXPECT_EQ(Window()->size(), QSize(640, 480)) << line;
+    EXPECT_EQ(Surfaces().Fore.Image().size(), QSize(640, 480)) << line;
+  }
+  Run("<ChangeWindowSize:1:1:>");
+  EXPECT_EQ(Surfaces().TextBuffer.Image().size(), QSize(1, 1));
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+#define ZUNTA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifndef ZUNTA_ADDRESS_SANITIZER
+// Limits the process to 200 MB of address space beyond what it has mapped, then asks for a
+// window of 4096 x 4096, whose surfaces need 448 MB. Ends the process with 3 when that is the
+// script error naming the size, 0 when the window was made.
+[[noreturn]] void ResizeWithLittleMemory() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 200 * 1024 * 1024;
+  const rlimit memory{limit, limit};
+  setrlimit(RLIMIT_AS, &memory);
+  try {
+    InterpretLine("<ChangeWindowSize:4096:4096:>");
+  } catch (const ScriptError& e) {
+    std::_Exit(e.problem().contains("4096 x 4096") ? 3 : 4);
+  }
+  std::_Exit(0);
+}
+#endif
+
+TEST_F(WindowTest, SurfacesWithoutMemoryAreAScriptError) {
+#ifdef ZUNTA_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer reserves more address space than a limit allows";
+#else
+  EXPECT_EXIT(ResizeWithLittleMemory(), testing::ExitedWithCode(3), "");
+#endif
+}
+
+TEST_F(WindowTest, NoFrameOfATinyWindowWaitsLongerThanATenthOfASecond) {
+  Run("<ChangeWindowSize:1:1:>");
+  const auto start = std::chrono::steady_clock::now();
+  PaceFrame(FrameClock(), 30);  // 30 ms scaled by the drawing size would be 144 s
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace
