@@ -20,6 +20,12 @@ class ProjectFixture : public testing::Test {
     static const QTemporaryDir programHome;
     qputenv("HOME", programHome.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    // Each test program keeps its records in a folder of its own inside Qt's test location, so
+    // that test programs running at the same time never clear or read each other's records.
+    static const QTemporaryDir settingsFolder(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/settings-XXXXXX"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZUNTANEDII"),
               QStringLiteral("ZUNTANEDII"))
         .clear();
