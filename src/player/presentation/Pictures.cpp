@@ -45,14 +45,14 @@ QImage LoadPicture(const QString& name) {
   // The file's first bytes pick the decoder; for others the name's ending does, and a file whose
   // ending does not fit is recognised by its contents.
   QImageReader reader(path, FormatOfContents(path));
-  bool bitmap = reader.format() == "bmp";
+  const bool bitmap = reader.format() == "bmp";
   QImage decoded = reader.read();
   if (decoded.isNull()) {
     QString why = reader.errorString();
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (bytes && bytes->starts_with("BM")) {
-      decoded = ReadBitmapWithPixbuf(*bytes, &why);
-      bitmap = true;
+    if (bitmap) {
+      if (const std::optional<std::string> bytes = ReadWholeFile(path)) {
+        decoded = ReadBitmapWithPixbuf(*bytes, &why);
+      }
     }
     if (decoded.isNull()) {
       throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));

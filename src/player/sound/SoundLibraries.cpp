@@ -1,7 +1,6 @@
 #include "player/sound/SoundLibraries.h"
 
-#include <dlfcn.h>
-
+#include "platform/LateLibraries.h"
 #include "player/sound/SoundProblems.h"
 
 namespace {
@@ -16,31 +15,13 @@ constexpr const char* kFluidSynth = "libfluidsynth.so.3";
 
 SoundLibraries libraries;
 
-// Opens a library; nullptr, with why set, when it cannot be opened.
-void* Open(const char* file, QString& why) {
-  void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    why = QString::fromLocal8Bit(dlerror());
-  }
-  return handle;
-}
-
-// Looks up one function of a library; when it is missing, why names the first one missing.
-template <typename Pointer>
-void Find(void* handle, const char* file, const char* name, Pointer& pointer, QString& why) {
-  pointer = reinterpret_cast<Pointer>(dlsym(handle, name));
-  if (pointer == nullptr && why.isEmpty()) {
-    why = QStringLiteral("%1 に %2 がありません").arg(QLatin1String(file), QLatin1String(name));
-  }
-}
-
 // Loads the three libraries and their functions; an empty text on success, else why not.
 QString Load() {
   QString why;
-#define ZUNTA_FIND(name) Find(handle, file, #name, libraries.name, why);
+#define ZUNTA_FIND(name) FindFunction(handle, file, #name, libraries.name, why);
 #define ZUNTA_LOAD(library, functions)             \
   if (const char* file = library; why.isEmpty()) { \
-    if (void* handle = Open(file, why)) {          \
+    if (void* handle = OpenLibrary(file, why)) {   \
       functions(ZUNTA_FIND)                        \
     }                                              \
   }
