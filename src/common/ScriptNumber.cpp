@@ -1,5 +1,6 @@
 #include "common/ScriptNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,20 @@ bool IsDigit(QChar c) {
 
 bool IsBlank(QChar c) {
   return c == u' ' || c == u'\t';
+}
+
+QString WithoutBlanks(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), IsBlank)) {
+    return text;
+  }
+  QString compact;
+  compact.reserve(text.size());
+  for (QChar c : text) {
+    if (!IsBlank(c)) {
+      compact.append(c);
+    }
+  }
+  return compact;
 }
 
 }  // namespace
@@ -59,19 +74,18 @@ qsizetype LeadingNumberLength(const QString& text) {
 }
 
 double ReadNumber(const QString& text) {
-  QString compact;
-  compact.reserve(text.size());
-  for (QChar c : text) {
-    if (!IsBlank(c)) {
-      compact.append(c);
-    }
-  }
+  const QString compact = WithoutBlanks(text);
   const qsizetype length = LeadingNumberLength(compact);
   if (length == 0) {
     return 0.0;
   }
   const std::string ascii = compact.left(length).toStdString();
   return std::strtod(ascii.c_str(), nullptr);
+}
+
+bool IsWholeNumber(const QString& text) {
+  const QString compact = WithoutBlanks(text);
+  return !compact.isEmpty() && LeadingNumberLength(compact) == compact.size();
 }
 
 double RoundHalfEven(double value) {

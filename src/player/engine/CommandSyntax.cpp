@@ -1,10 +1,10 @@
 #include "player/engine/CommandSyntax.h"
 
-#include <array>
 #include <optional>
 
 #include "common/Fields.h"
 #include "common/ScriptNumber.h"
+#include "common/ScriptRules.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 
@@ -13,18 +13,6 @@ namespace {
 // How many placeholders one text may have replaced; a text that still holds placeholders after
 // that (a string variable that contains its own placeholder) stays as it has become.
 constexpr int kMaxReplacements = 1000;
-
-const std::array<QLatin1String, 4> kPrefixes = {QLatin1String("%Mou"), QLatin1String("%Fla"),
-                                                QLatin1String("%Tex"), QLatin1String("%Str")};
-
-bool HoldsPlaceholderPrefix(const QString& text) {
-  for (const QLatin1String& prefix : kPrefixes) {
-    if (text.contains(prefix)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // The cell number written in the two characters at position at of text, when it is 0..99.
 std::optional<int> CellAt(const QString& text, qsizetype at) {
