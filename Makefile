@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run edit test bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -17,6 +17,10 @@ build: deps $(BUILD)/build.ninja
 
 run: build
 	$(BUILD)/bin/zunta samples/demo/top.txt
+
+# Opens the editor on the sample novel's project.
+edit: build
+	$(BUILD)/bin/zuntaedit samples/demo/demo.QRX
 
 # Tests run without a display or sound card, saves and temporary files in a folder of their own.
 test: build

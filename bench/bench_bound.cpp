@@ -8,7 +8,7 @@
 #include "boundformat/BoundIndex.h"
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/bound/BoundExtraction.h"
 #include "player/bound/BoundProgram.h"
 

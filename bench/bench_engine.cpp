@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/MainLoop.h"

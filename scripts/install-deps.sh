@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   # windows, drawing, pictures, fonts, settings, dialogs
   qt6-base-dev qt6-base-dev-tools
+  # the Caps Lock state for the editor's status bar
+  libx11-dev
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
   fonts-ipafont-gothic fonts-horai-umefont
   # music and sound effects

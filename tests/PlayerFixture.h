@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"

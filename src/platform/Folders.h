@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
-// The folders the player works in, and finding files in them as the scripts name them.
+#include "common/Paths.h"
+
+// The folders the player works in; names inside them resolve through common/Paths.h.
 
 // Folder of the running program file, without a trailing separator.
 QString PlayerFolder();
@@ -15,17 +16,3 @@ void SetNovelFolder(const QString& folder);
 // Folder for save files and temporary files: $ZUNTA_WINDOWS_DIR, else $XDG_DATA_HOME/zunta,
 // else ~/.local/share/zunta. Created when it does not exist yet.
 QString WindowsFolder();
-
-// Outcome of resolving a name inside a folder.
-struct ResolvedPath {
-  QString path;   // the existing file, or the path it would have, when error is empty
-  QString error;  // why the name was refused; empty when it was accepted
-};
-
-// Resolves a relative name ("\" or "/" between parts) inside folder, finding each part whatever
-// its letter case (an exact match wins). An absolute name, or one that climbs out of the folder
-// with "..", is refused. A name whose file does not exist resolves to the path it would have.
-ResolvedPath ResolveInFolder(const QString& folder, const QString& name);
-
-// Whether name is a plain file name: no folder part, not "." or "..", not empty.
-bool IsPlainFileName(const QString& name);

@@ -1,6 +1,6 @@
 #include "player/engine/EndOfPlay.h"
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "player/engine/Commands.h"

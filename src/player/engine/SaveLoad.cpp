@@ -1,6 +1,6 @@
 #include "common/Cp932.h"
+#include "common/Files.h"
 #include "common/ScriptNumber.h"
-#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"

@@ -1,7 +1,7 @@
 #include "player/engine/ScriptFile.h"
 
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/NovelFiles.h"

@@ -1,6 +1,6 @@
 #include "player/engine/TemporaryFiles.h"
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "player/engine/ScriptError.h"
 

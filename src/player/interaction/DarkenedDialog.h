@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // A small borderless modal dialog over the middle of the player window, its background the
 // darkened part of the picture beneath it. It cannot be closed or cancelled: only its own

@@ -11,7 +11,7 @@
 #include "player/engine/EndOfPlay.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/SurfaceFonts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "player/interaction/Form4.h"
 
 #include "player/engine/PlayerState.h"
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/SurfaceFonts.h"
 
 Form4::Form4() : DarkenedDialog(409, 97) {
   setWindowTitle(QStringLiteral("入力してください"));

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // The picture surfaces of the player window: the visible one and the hidden ones behind it.
 struct DisplaySurfaces {

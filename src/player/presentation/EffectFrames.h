@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // A timed screen effect as a list of frames. Each frame draws, is presented and then paced, so
 // the effect can be run in real time or its frames drawn one by one.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // The one-pixel lines of the screen effects and the tone-down. A line covers its first point and
 // stops just before its last one, so consecutive lines that share an end point meet without

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // The copies between the window's surfaces and the pacing of timed frames.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // The screen kept while a view of an earlier screen is shown, and the two views: the hidden-text
 // view (the last loaded picture without text) and the previous-page view.

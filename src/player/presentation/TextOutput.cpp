@@ -21,19 +21,10 @@ double FontSize() {
   return Surfaces().TextBuffer.Font().points;
 }
 
-// Prints a text on a surface in the shadow colour at the shadow offset, then in its own colour at
-// (x, y).
-void PrintWithShadow(Surface& surface, double x, double y, const QString& text, bool lineBreak) {
+// The shadow that the script has set for message text.
+TextShadow MessageShadow() {
   const PlayerState& s = State();
-  const uint32_t color = surface.textColor;
-  surface.x = x + s.ShadowOffsetX;
-  surface.y = y + s.ShadowOffsetY;
-  surface.textColor = s.ShadowColor;
-  surface.Print(text, lineBreak);
-  surface.x = x;
-  surface.y = y;
-  surface.textColor = color;
-  surface.Print(text, lineBreak);
+  return {s.ShadowColor, s.ShadowOffsetX, s.ShadowOffsetY};
 }
 
 // The page is full inside a text: "▽" at the bottom right of the text area, a wait for a click
@@ -46,7 +37,7 @@ void PageFullWait() {
   const double size = RoundHalfEven(page.Font().points);
   page.SetFontPoints(kMarkSize);
   PrintWithShadow(page, s.TextAreaRight - kMarkSize - 5, s.TextAreaBottom - kMarkSize - 5,
-                  QStringLiteral("▽"), false);
+                  QStringLiteral("▽"), MessageShadow(), false);
   ShowPage();
   s.PrintingText = 0;
   WaitForClickOrKey();
@@ -110,7 +101,8 @@ void PutText(const QString& input) {
   for (const QChar character : text) {
     StartRowIfAtEdge(wrapped);
     const FrameMark mark = FrameClock();
-    PrintWithShadow(page, RoundHalfEven(page.x), RoundHalfEven(page.y), QString(character), false);
+    PrintWithShadow(page, RoundHalfEven(page.x), RoundHalfEven(page.y), QString(character),
+                    MessageShadow(), false);
     page.x += s.CharSpaceX;
     if (s.SkipKeyHeld == 0 && s.StepTextPacing != 0 && s.StepTextActive != 0) {
       ShowPage();
@@ -151,7 +143,8 @@ void LineWait() {
   if (s.LineClosed == 0) {
     fore.Print(QString(), true);
   }
-  PrintWithShadow(fore, s.TextAreaRight - 1.5 * kMarkSize, fore.y, QStringLiteral("▼"), true);
+  PrintWithShadow(fore, s.TextAreaRight - 1.5 * kMarkSize, fore.y, QStringLiteral("▼"),
+                  MessageShadow(), true);
   PresentFore();
   AwaitInput(s.InputArrived);
   if (s.AutoPTO == 1) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "player/engine/CommandSyntax.h"
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 // Darkening pictures with a 50 % checkerboard of a colour.
 

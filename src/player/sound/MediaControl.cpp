@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/sound/MidiSequencer.h"
 
 namespace {

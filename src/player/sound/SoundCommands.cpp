@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "player/engine/PlayerState.h"
 #include "player/sound/MediaControl.h"

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/sound/AudioOutput.h"
 #include "player/sound/DefaultSound.h"
 

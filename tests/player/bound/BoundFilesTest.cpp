@@ -9,7 +9,7 @@
 #include "boundformat/Scramble.h"
 #include "boundformat/TestPattern.h"
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "platform/Folders.h"
 #include "player/bound/BoundExtraction.h"
 #include "player/bound/BoundProgram.h"

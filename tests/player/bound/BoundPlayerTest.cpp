@@ -10,7 +10,7 @@
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 
 namespace {
 

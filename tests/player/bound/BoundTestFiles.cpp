@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "BoundTestFiles.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/bound/ElfImage.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "common/Cp932.h"
-#include "platform/Files.h"
+#include "common/Files.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "platform/Files.h"
+#include "common/Files.h"
 #include "player/sound/SoundFontLookup.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "common/Files.h"
 
 #include <QFile>
 #include <QSaveFile>

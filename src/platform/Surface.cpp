@@ -1,4 +1,4 @@
-#include "player/presentation/Surface.h"
+#include "platform/Surface.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "common/ScriptNumber.h"
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/SurfaceFonts.h"
 
 namespace {
 
@@ -113,6 +113,19 @@ const QFont& Surface::QtFont() const {
     qfontReady_ = true;
   }
   return qfont_;
+}
+
+void PrintWithShadow(Surface& surface, double x, double y, const QString& text,
+                     const TextShadow& shadow, bool lineBreak) {
+  const uint32_t color = surface.textColor;
+  surface.x = x + shadow.offsetX;
+  surface.y = y + shadow.offsetY;
+  surface.textColor = shadow.color;
+  surface.Print(text, lineBreak);
+  surface.x = x;
+  surface.y = y;
+  surface.textColor = color;
+  surface.Print(text, lineBreak);
 }
 
 void CopyPixels(const Surface& source, int sx, int sy, int width, int height, Surface& destination,

@@ -1,11 +1,11 @@
-#include "player/presentation/SurfaceFonts.h"
+#include "platform/FontFaces.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <vector>
 
 #include "common/ScriptNumber.h"
 
@@ -75,14 +75,20 @@ void InstallSubstitution(const QString& face) {
   }
 }
 
+int PixelsOf(double points) {
+  return std::max(
+      1, static_cast<int>(RoundHalfEven(std::clamp(points * 96 / 72, 1.0, 1.0 * kLargestPixels))));
+}
+
 }  // namespace
 
-QFont MakeQtFont(const SurfaceFont& font) {
-  InstallSubstitution(font.face);
-  const double pixels = RoundHalfEven(std::clamp(font.points * 96 / 72, 1.0, 1.0 * kLargestPixels));
-  QFont qfont(font.face);
-  qfont.setPixelSize(std::max(1, static_cast<int>(pixels)));
-  qfont.setBold(font.bold);
-  qfont.setItalic(font.italic);
-  return qfont;
+QFont WindowsFaceFont(const QString& face, double points) {
+  InstallSubstitution(face);
+  QFont font(face);
+  font.setPixelSize(PixelsOf(points));
+  return font;
+}
+
+double WindowsFacePoints(double points) {
+  return PixelsOf(points) * 72.0 / 96;
 }

@@ -16,8 +16,9 @@ struct SurfaceFont {
 // A black bitmap of the surfaces' pixel format.
 QImage BlackImage(int width, int height);
 
-// A persistent picture of the player window: a bitmap with a black background, an optional base
-// picture, a drawing position, a text colour and a font for printing.
+// A persistent picture of a window (a page of the player, a preview of the editor): a bitmap with a
+// black background, an optional base picture, a drawing position, a text colour and a font for
+// printing.
 class Surface {
  public:
   int Width() const { return image_.width(); }
@@ -63,6 +64,18 @@ class Surface {
 
   const QFont& QtFont() const;
 };
+
+// The drop shadow under printed text: its colour and its offset to the right and downwards.
+struct TextShadow {
+  uint32_t color = 0;  // 0x00BBGGRR
+  double offsetX = 0;
+  double offsetY = 0;
+};
+
+// Prints the text in the shadow colour at the shadow offset from (x, y), then in the surface's
+// text colour at (x, y): how the player draws every character of its messages.
+void PrintWithShadow(Surface& surface, double x, double y, const QString& text,
+                     const TextShadow& shadow, bool lineBreak);
 
 // The raster operations of a copy between surfaces.
 enum class RasterOp { Copy, And, Or };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Names of files inside a folder, as scripts and project files write them.
+
+// Folder of the running program file (/proc/self/exe), without a trailing separator.
+QString ProgramFolder();
+
+// Outcome of resolving a name inside a folder.
+struct ResolvedPath {
+  QString path;   // the existing file, or the path it would have, when error is empty
+  QString error;  // why the name was refused; empty when it was accepted
+};
+
+// Resolves a relative name ("\" or "/" between parts) inside folder, finding each part whatever
+// its letter case (an exact match wins). An absolute name, or one that climbs out of the folder
+// with "..", is refused. A name whose file does not exist resolves to the path it would have.
+ResolvedPath ResolveInFolder(const QString& folder, const QString& name);
+
+// Whether name is a plain file name: no folder part, not "." or "..", not empty.
+bool IsPlainFileName(const QString& name);

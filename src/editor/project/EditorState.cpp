@@ -1,0 +1,5 @@
+#include "editor/project/EditorState.h"
+
+#include "common/Paths.h"
+
+EditorState::EditorState() : ProgramFolder(::ProgramFolder()) {}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "common/Paths.h"
+#include "editor/project/EditorState.h"
+
+// The project file (".QRX"): line 1 the executable name, line 2 the project folder, then one
+// file name per line, CP932 with CR LF. Lines 1 and 2 are delimited fields: leading blanks are
+// skipped, a value ends at a comma or at the end of its line, and a value that begins with a
+// double quote runs to the next double quote. A relative folder line is taken relative to the
+// project file's own folder.
+
+// Writes the project file from the state through a temporary file, then makes path the
+// project's path and records it as the last project. Returns an empty text on success, else a
+// message naming the file; on failure the state and the settings are left as they were.
+QString SaveProject(EditorState& state, const QString& path);
+
+// Reads a project file into the state. Fails when the file cannot be read, ends before line 2,
+// or lists more than 10000 names; the state is then left exactly as it was. On success
+// ProjectPath becomes path and it is recorded as the last project.
+bool LoadProject(EditorState& state, const QString& path);
+
+// Reloads the project file of ProjectPath (a failed reload keeps the state), refills List1 with
+// the folder row and every name once, at its first place, then makes ProjectFiles the list's
+// file rows. Names that differ in letter case are different names.
+void RebuildFileList(EditorState& state);
+
+// Appends a name to the project and saves the project file. Returns an empty text on success,
+// else a message; a full project (10000 names) is refused and left unchanged.
+QString AddProjectFile(EditorState& state, const QString& name);
+
+// The path of a project-relative name inside the project folder. Absolute names and names
+// that climb out of the folder with ".." are refused with a message naming them.
+ResolvedPath ProjectFilePath(const EditorState& state, const QString& name);

@@ -1,0 +1,71 @@
+#include "editor/project/TextFiles.h"
+
+#include "common/Cp932.h"
+#include "common/Files.h"
+#include "editor/project/PathNames.h"
+
+namespace {
+
+// The first character of text that CP932 cannot store, with its line number (from 1); an
+// empty text when every character can be stored.
+QString UnstorableCharacter(const QString& text, int* line) {
+  const std::string bytes = EncodeCp932(text);
+  if (DecodeCp932(bytes) == text) {
+    return QString();
+  }
+  const QStringList lines = text.split(u'\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (DecodeCp932(EncodeCp932(lines[i])) == lines[i]) {
+      continue;
+    }
+    for (qsizetype k = 0; k < lines[i].size(); ++k) {
+      const qsizetype length = lines[i][k].isHighSurrogate() ? 2 : 1;
+      const QString character = lines[i].mid(k, length);
+      if (DecodeCp932(EncodeCp932(character)) != character) {
+        *line = static_cast<int>(i + 1);
+        return character;
+      }
+      k += length - 1;
+    }
+  }
+  return QString();
+}
+
+}  // namespace
+
+TextFileRead ReadTextFile(EditorState& state, const QString& path) {
+  if (FileNameOfPath(path).isEmpty()) {
+    return {};
+  }
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    return {false, QString(), QStringLiteral("ファイル「%1」を読み込めません。").arg(path)};
+  }
+  state.TextFileOpen = true;
+  state.CurrentFile = FileNameOfPath(path);
+  return {true, SplitLines(DecodeTextFile(*bytes)).join(u'\n'), QString()};
+}
+
+QString WriteTextFile(EditorState& state, const QString& path, const QString& text) {
+  if (!state.TextFileOpen) {
+    return QString();
+  }
+  int line = 0;
+  const QString unstorable = UnstorableCharacter(text, &line);
+  if (!unstorable.isEmpty()) {
+    return QStringLiteral(
+               "ファイル「%1」を保存できません。\n%2 行目の文字「%3」はシフトJISで保存できません。")
+        .arg(path)
+        .arg(line)
+        .arg(unstorable);
+  }
+  QString fileText = text;
+  fileText.replace(u'\n', QStringLiteral("\r\n"));
+  fileText += QStringLiteral("\r\n");
+  const QString why = WriteWholeFile(path, EncodeCp932(fileText));
+  if (!why.isEmpty()) {
+    return QStringLiteral("ファイル「%1」を保存できません。\n%2").arg(path, why);
+  }
+  state.CurrentFile = FileNameOfPath(path);
+  return QString();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "editor/project/EditorState.h"
+
+// The text files the editing window opens: CP932 (UTF-8 when they start with a byte-order
+// mark), lines ended by CR LF in the file and by "\n" in memory.
+
+struct TextFileRead {
+  bool opened = false;  // a file was read: it is now the open file
+  QString text;         // its lines joined by "\n", without a final line break
+  QString error;        // why it could not be read, naming the file; empty otherwise
+};
+
+// Reads a text file for the editing window. A path that names no file (it ends with a
+// separator) gives the empty text and changes nothing. On success the file is open and
+// CurrentFile becomes its name; a file that cannot be read changes nothing and says why.
+TextFileRead ReadTextFile(EditorState& state, const QString& path);
+
+// Writes the editing window's text to path while a file is open (else does nothing): every line
+// followed by CR LF, through a temporary file renamed into place, and CurrentFile becomes the
+// file's name. Returns an empty text on success, else a message naming the file; a text holding
+// a character that CP932 cannot store is not written, so nothing is lost.
+QString WriteTextFile(EditorState& state, const QString& path, const QString& text);

@@ -1,0 +1,327 @@
+#include "editor/ui/EditingWindow.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <cmath>
+
+#include "common/ScriptNumber.h"
+#include "editor/project/EditorSettings.h"
+#include "editor/project/ProjectFile.h"
+#include "editor/ui/CommandTemplates.h"
+#include "editor/ui/EditorMessages.h"
+#include "editor/ui/ScriptHighlighter.h"
+#include "platform/FontFaces.h"
+#include "platform/Keyboard.h"
+
+namespace {
+
+// Twips of the original layout to pixels.
+constexpr int Px(int twips) {
+  return twips / 15;
+}
+
+constexpr int kListWidth = Px(1935);
+constexpr int kPictureHeight = Px(1455);
+constexpr double kDefaultFontPoints = 12;
+constexpr double kLargestFontPoints = 1000;
+
+// The local files that a drag carries.
+QStringList LocalFiles(const QMimeData* data) {
+  QStringList files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) {
+      files.append(url.toLocalFile());
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
+EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
+    : state_(state), startDialog_(startDialog), caption_(QStringLiteral("ZUNTA ノベルエディタ")) {
+  resize(Px(8685), Px(6495));
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+
+  toolbar1_ = new QWidget(client);
+  toolbar1_->setGeometry(0, 0, Px(975), Px(15));
+
+  text1_ = new QPlainTextEdit(client);
+  text1_->setGeometry(0, Px(360), Px(6375), Px(5655));
+  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  new ScriptHighlighter(text1_->document());
+
+  list1_ = new QListView(client);
+  list1_->setGeometry(Px(6480), Px(360), kListWidth, Px(3480));
+  list1_->setModel(&state_.List1);
+  list1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list1_->setAcceptDrops(true);
+  list1_->viewport()->setAcceptDrops(true);
+  list1_->installEventFilter(this);
+  list1_->viewport()->installEventFilter(this);
+
+  picture1_ = new QWidget(client);
+  picture1_->setGeometry(Px(6480), Px(4560), Px(1815), kPictureHeight);
+  picture1_->setAutoFillBackground(true);
+  QPalette background = picture1_->palette();
+  background.setColor(QPalette::Window, QColor(192, 192, 255));
+  picture1_->setPalette(background);
+  image1_ = new QLabel(picture1_);
+  image1_->setScaledContents(true);
+  image1_->setWordWrap(true);
+  image1_->setAlignment(Qt::AlignCenter);
+
+  BuildMenus();
+  BuildStatusBar();
+  client->installEventFilter(this);
+
+  connect(text1_, &QPlainTextEdit::cursorPositionChanged, this, &EditingWindow::UpdateCaretPanel);
+  connect(text1_->document(), &QTextDocument::modificationChanged, this,
+          &EditingWindow::UpdateCaption);
+  connect(list1_, &QListView::clicked, this,
+          [this](const QModelIndex& index) { PreviewRow(index.row()); });
+  connect(list1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& index) { PreviewRow(index.row()); });
+
+  // The window's load step.
+  RebuildList();
+  CloseText();
+  LoadEditorFont();
+  UpdateCaption();
+}
+
+void EditingWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  menuNew_ = file->addAction(QStringLiteral("新規作成(&N)"));
+  menuSave_ = file->addAction(QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                              [this] { SaveOpenText(); });
+  menuResume_ = file->addAction(QStringLiteral("保存前に復帰(&R)"), this, &EditingWindow::Revert);
+  menuExit_ = file->addAction(QStringLiteral("終了(&X)"), this, &EditingWindow::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  const struct {
+    const char* caption;
+    void (QPlainTextEdit::*action)();
+  } keys[] = {{"元に戻す", &QPlainTextEdit::undo},
+              {"コピー", &QPlainTextEdit::copy},
+              {"切り取り", &QPlainTextEdit::cut},
+              {"張り付け", &QPlainTextEdit::paste}};
+  for (const auto& key : keys) {
+    edit->addAction(QString::fromUtf8(key.caption), this, [this, action = key.action] {
+      if (text1_->isEnabled()) {
+        text1_->setFocus();
+        (text1_->*action)();
+      }
+    });
+  }
+  menuFind_ = edit->addAction(QStringLiteral("検索(&F)"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                              &EditingWindow::AskFind);
+  findNext_ = edit->addAction(QStringLiteral("次を検索(&N)"), QKeySequence(Qt::Key_F3), this,
+                              &EditingWindow::FindNext);
+
+  QMenu* project = menuBar()->addMenu(QStringLiteral("プロジェクト(&P)"));
+  menuNewProject_ =
+      project->addAction(QStringLiteral("起動画面に戻る(&N)"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                         this, &EditingWindow::BackToStart);
+  saveProjects_ = project->addAction(QStringLiteral("プロジェクトを上書き保存"), this,
+                                     &EditingWindow::SaveProjectFile);
+
+  QMenu* run = menuBar()->addMenu(QStringLiteral("実行(&R)"));
+  runAfterCompile_ = run->addAction(QStringLiteral("コンパイル後実行"));
+  runAfterCompile_->setShortcut(QKeySequence(Qt::Key_F5));
+  makeAs_ = run->addAction(QStringLiteral("別名コンパイル"));
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
+  autoImport_ = tools->addAction(QStringLiteral("オートインポート"));
+  menuOption_ = tools->addAction(QStringLiteral("フォントオプション(&O)"), this,
+                                 &EditingWindow::ChooseEditorFont);
+  scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
+
+  const CommandMenu commands = BuildCommandMenu(this, text1_);
+  menuBar()->addMenu(commands.menu);
+  setFont_ = commands.setFont;
+}
+
+void EditingWindow::BuildStatusBar() {
+  caretPanel_ = new QLabel(this);
+  capsPanel_ = new QLabel(QStringLiteral("CAPS"), this);
+  datePanel_ = new QLabel(this);
+  statusBar()->addWidget(caretPanel_, 1);
+  statusBar()->addPermanentWidget(capsPanel_);
+  statusBar()->addPermanentWidget(datePanel_);
+  connect(&panelTimer_, &QTimer::timeout, this, &EditingWindow::UpdateClockPanels);
+  panelTimer_.start(500);
+  UpdateClockPanels();
+  UpdateCaretPanel();
+}
+
+void EditingWindow::LayOut() {
+  QWidget* client = centralWidget();
+  const int toolbarHeight = toolbar1_->height();
+  const int statusHeight = statusBar()->height();
+  const int pictureHeight = picture1_->height();
+  if (frameGeometry().height() >= Px(2000) + statusHeight + toolbarHeight + pictureHeight) {
+    // The client area holds the status bar; the central widget is what lies above it.
+    const int height = client->height() - toolbarHeight;
+    text1_->setGeometry(text1_->x(), toolbarHeight, text1_->width(), height);
+    list1_->setGeometry(list1_->x(), toolbarHeight, list1_->width(), height - pictureHeight);
+    picture1_->move(picture1_->x(), list1_->y() + list1_->height());
+  }
+  if (client->width() >= list1_->width() + Px(2000)) {
+    text1_->setGeometry(0, text1_->y(), client->width() - list1_->width(), text1_->height());
+    list1_->move(text1_->width(), list1_->y());
+    picture1_->setGeometry(list1_->x(), picture1_->y(), list1_->width(), picture1_->height());
+  }
+}
+
+void EditingWindow::UpdateCaption() {
+  setWindowTitle(caption_ + (text1_->document()->isModified() ? QStringLiteral("*") : QString()));
+}
+
+void EditingWindow::UpdateCaretPanel() {
+  const QTextCursor cursor = text1_->textCursor();
+  caretPanel_->setText(QStringLiteral("%1 行  %2 列")
+                           .arg(cursor.blockNumber() + 1)
+                           .arg(cursor.positionInBlock() + 1));
+}
+
+void EditingWindow::UpdateClockPanels() {
+  capsPanel_->setEnabled(CapsLockOn());
+  datePanel_->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+void EditingWindow::ApplyEditorFont(const QString& name, double points) {
+  fontPoints_ = points;
+  text1_->setFont(WindowsFaceFont(name, points));
+}
+
+void EditingWindow::LoadEditorFont() {
+  const EditorFontRecord record = ReadEditorFont();
+  const QString name = record.name.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : record.name;
+  double points = ReadNumber(record.size);
+  if (!(points > 0 && points <= kLargestFontPoints)) {
+    points = kDefaultFontPoints;
+  }
+  ApplyEditorFont(name, points);
+  WriteEditorFont({name, u' ' + FormatNumber(WindowsFacePoints(points))});
+}
+
+void EditingWindow::ChooseEditorFont() {
+  LoadEditorFont();
+  QFont preset = text1_->font();
+  preset.setPointSizeF(fontPoints_);
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, preset, this);
+  if (chosen) {
+    WriteEditorFont({font.family(), u' ' + FormatNumber(font.pointSizeF())});
+  }
+  LoadEditorFont();
+}
+
+void EditingWindow::closeEvent(QCloseEvent* event) {
+  // Closing the last window ends the program. On the way out the project file is saved, after
+  // the open text's changes are settled; a program ended from the start dialog saves nothing.
+  if (!endingAtOnce_) {
+    if (!SettleUnsavedText()) {
+      event->ignore();
+      return;
+    }
+    SaveProjectFile();
+  }
+  event->accept();
+}
+
+bool EditingWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    LayOut();
+  }
+  if (watched == list1_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    DeleteRow(SelectedRow());
+    return true;
+  }
+  if (watched != list1_->viewport()) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+      DoubleClickRow(SelectedRow());
+      return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (!LocalFiles(drag->mimeData()).isEmpty()) {
+        drag->acceptProposedAction();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QStringList files = LocalFiles(drop->mimeData());
+      drop->acceptProposedAction();
+      DropFiles(files);
+      return true;
+    }
+    default:
+      return QMainWindow::eventFilter(watched, event);
+  }
+}
+
+bool EditingWindow::SaveProjectFile() {
+  const QString why = SaveProject(state_, state_.ProjectPath);
+  if (!why.isEmpty()) {
+    Inform(this, QMessageBox::Warning, why);
+  }
+  return why.isEmpty();
+}
+
+void EditingWindow::AskFind() {
+  if (!text1_->isEnabled()) {
+    return;
+  }
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(this, QStringLiteral("検索"), QStringLiteral("検索する文字列:"),
+                            QLineEdit::Normal, lastFind_, &ok);
+  if (ok && !text.isEmpty()) {
+    lastFind_ = text;
+    FindNext();
+  }
+}
+
+void EditingWindow::FindNext() {
+  if (!text1_->isEnabled()) {
+    return;
+  }
+  if (lastFind_.isEmpty()) {
+    AskFind();
+    return;
+  }
+  if (!FindText(lastFind_)) {
+    Inform(this, QMessageBox::Information,
+           QStringLiteral("「%1」は見つかりません。").arg(lastFind_));
+  }
+}
+
+bool EditingWindow::FindText(const QString& text) {
+  QTextCursor found = text1_->document()->find(text, text1_->textCursor());
+  if (found.isNull()) {
+    found = text1_->document()->find(text, 0);
+  }
+  if (found.isNull()) {
+    return false;
+  }
+  text1_->setTextCursor(found);
+  return true;
+}

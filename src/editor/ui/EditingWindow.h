@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "editor/project/EditorState.h"
+
+class StartDialog;
+
+// The script editing window (Form2): the open script of the project, the project's file list
+// with a picture preview under it, a status bar, and the menus for files, editing, the project,
+// compiling, tools and command templates.
+class EditingWindow : public QMainWindow {
+ public:
+  EditingWindow(EditorState& state, StartDialog* startDialog);
+
+  EditorState& State() { return state_; }
+  QPlainTextEdit* Text1() { return text1_; }
+  QListView* List1() { return list1_; }
+  QLabel* Image1() { return image1_; }
+  QWidget* Picture1() { return picture1_; }
+  QLabel* CaretPanel() { return caretPanel_; }
+  QLabel* CapsPanel() { return capsPanel_; }
+  QLabel* DatePanel() { return datePanel_; }
+
+  // Entries whose actions belong to other parts of the editor, which connect them: "新規作成(&N)",
+  // "コンパイル後実行" (F5), "別名コンパイル", "オートインポート", "スクリプトチェック" and the
+  // command menu's "フォント設定(&F)".
+  QAction* NewFileAction() { return menuNew_; }
+  QAction* CompileAndRunAction() { return runAfterCompile_; }
+  QAction* CompileAsAction() { return makeAs_; }
+  QAction* AutoImportAction() { return autoImport_; }
+  QAction* ScriptCheckAction() { return scriptCheck_; }
+  QAction* FontSettingsAction() { return setFont_; }
+
+  // The entries of the window's own menus.
+  QAction* SaveAction() { return menuSave_; }
+  QAction* RevertAction() { return menuResume_; }
+  QAction* ExitAction() { return menuExit_; }
+  QAction* BackToStartAction() { return menuNewProject_; }
+  QAction* SaveProjectAction() { return saveProjects_; }
+  QAction* FindAction() { return menuFind_; }
+  QAction* FindNextAction() { return findNext_; }
+  QAction* EditorFontAction() { return menuOption_; }
+
+  // Saves the open text to its file. On failure a message names the file and the text stays,
+  // still marked as modified; returns whether it was written (true with no file open).
+  bool SaveOpenText();
+
+  // When the open text has unsaved changes, asks "変更を保存しますか？": Yes saves, No discards,
+  // Cancel keeps the text. Returns whether the caller may go on.
+  bool SettleUnsavedText();
+
+  // Refills the file list from the project file.
+  void RebuildList();
+
+  // The actions of the file list, by row (0 is the folder row, -1 no row).
+  void PreviewRow(int row);
+  void DoubleClickRow(int row);
+  void DeleteRow(int row);
+  void DropFiles(const QStringList& paths);
+
+  // Looks for text from the caret on, wrapping to the start; selects it when found.
+  bool FindText(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildStatusBar();
+  void LayOut();
+  void UpdateCaption();
+  void UpdateCaretPanel();
+  void UpdateClockPanels();  // Caps Lock and the date
+  void ApplyEditorFont(const QString& name, double points);
+  void LoadEditorFont();
+  void ChooseEditorFont();
+  void ShowText(const QString& path, const QString& text);
+  void CloseText();
+  bool OpenTextRow(const QString& row);
+  void Revert();
+  void BackToStart();
+  void AskFind();
+  void FindNext();
+  bool SaveProjectFile();
+  int SelectedRow() const;
+  QString RowText(int row) const;
+
+  EditorState& state_;
+  StartDialog* startDialog_;
+  QString caption_;
+  QString openPath_;  // where the open text came from and is saved to
+  QString lastFind_;
+  double fontPoints_ = 12;
+  bool endingAtOnce_ = false;  // the start dialog was closed: end without saving anything
+
+  QWidget* toolbar1_ = nullptr;
+  QPlainTextEdit* text1_ = nullptr;
+  QListView* list1_ = nullptr;
+  QWidget* picture1_ = nullptr;
+  QLabel* image1_ = nullptr;
+  QLabel* caretPanel_ = nullptr;
+  QLabel* capsPanel_ = nullptr;
+  QLabel* datePanel_ = nullptr;
+  QTimer panelTimer_;
+
+  QAction* menuNew_ = nullptr;
+  QAction* menuSave_ = nullptr;
+  QAction* menuResume_ = nullptr;
+  QAction* menuExit_ = nullptr;
+  QAction* menuFind_ = nullptr;
+  QAction* findNext_ = nullptr;
+  QAction* menuNewProject_ = nullptr;
+  QAction* saveProjects_ = nullptr;
+  QAction* runAfterCompile_ = nullptr;
+  QAction* makeAs_ = nullptr;
+  QAction* autoImport_ = nullptr;
+  QAction* menuOption_ = nullptr;
+  QAction* scriptCheck_ = nullptr;
+  QAction* setFont_ = nullptr;
+};

@@ -1,0 +1,285 @@
+// The editing window's work on files: the open text, the file list and its preview, drops.
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "common/Files.h"
+#include "editor/project/EditorData.h"
+#include "editor/project/PathNames.h"
+#include "editor/project/ProjectFile.h"
+#include "editor/project/TextFiles.h"
+#include "editor/ui/CommandTemplates.h"
+#include "editor/ui/EditingWindow.h"
+#include "editor/ui/EditorMessages.h"
+#include "editor/ui/StartDialog.h"
+
+namespace {
+
+bool EndsWithAny(const QString& name, std::initializer_list<const char*> extensions) {
+  for (const char* extension : extensions) {
+    if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsPictureName(const QString& name) {
+  return EndsWithAny(name, {".gif", ".jpg", ".bmp"});
+}
+
+// Copies a file whole through a temporary file beside the target. Returns an empty text on
+// success, else a message naming both files.
+QString CopyWholeFile(const QString& source, const QString& target) {
+  const std::optional<std::string> bytes = ReadWholeFile(source);
+  if (!bytes) {
+    return QStringLiteral("ファイル「%1」を読み込めません。").arg(source);
+  }
+  const QString why = WriteWholeFile(target, *bytes);
+  if (!why.isEmpty()) {
+    return QStringLiteral("ファイル「%1」を「%2」にコピーできません。\n%3")
+        .arg(source, target, why);
+  }
+  return QString();
+}
+
+}  // namespace
+
+int EditingWindow::SelectedRow() const {
+  const QModelIndexList rows = list1_->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+QString EditingWindow::RowText(int row) const {
+  return state_.List1.index(row).data().toString();
+}
+
+void EditingWindow::RebuildList() {
+  RebuildFileList(state_);
+}
+
+bool EditingWindow::SaveOpenText() {
+  if (!state_.TextFileOpen) {
+    return true;
+  }
+  const QString why = WriteTextFile(state_, openPath_, text1_->toPlainText());
+  if (!why.isEmpty()) {
+    Inform(this, QMessageBox::Warning, why);
+    return false;
+  }
+  text1_->document()->setModified(false);
+  return true;
+}
+
+bool EditingWindow::SettleUnsavedText() {
+  if (!state_.TextFileOpen || !text1_->document()->isModified()) {
+    return true;
+  }
+  switch (AskYesNoCancel(this, QStringLiteral("変更を保存しますか？"))) {
+    case QMessageBox::Yes:
+      return SaveOpenText();
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void EditingWindow::ShowText(const QString& path, const QString& text) {
+  openPath_ = path;
+  text1_->setEnabled(true);
+  text1_->setPlainText(text);
+  text1_->document()->setModified(false);
+  UpdateCaption();
+}
+
+void EditingWindow::CloseText() {
+  state_.TextFileOpen = false;
+  state_.CurrentFile.clear();
+  openPath_.clear();
+  text1_->clear();
+  text1_->setEnabled(false);
+  text1_->document()->setModified(false);
+  UpdateCaption();
+}
+
+void EditingWindow::PreviewRow(int row) {
+  image1_->clear();
+  image1_->setGeometry(0, 0, 0, 0);
+  if (row <= 0 || !IsPictureName(RowText(row))) {
+    return;
+  }
+  const ResolvedPath path = ProjectFilePath(state_, RowText(row));
+  const QImage picture = path.error.isEmpty() ? QImageReader(path.path).read() : QImage();
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+    // An empty preview, with the reason in small print where the picture would be.
+    image1_->setGeometry(0, 0, picture1_->width(), picture1_->height());
+    image1_->setText(path.error.isEmpty()
+                         ? QStringLiteral("「%1」を読み込めません").arg(RowText(row))
+                         : path.error);
+    return;
+  }
+  const double w = picture.width();
+  const double h = picture.height();
+  if (h >= w) {
+    const int height = picture1_->height();
+    const int width = static_cast<int>(height / h * w);
+    image1_->setGeometry(std::abs(picture1_->width() / 2 - width / 2), 0, width, height);
+  } else {
+    const int width = picture1_->width();
+    const int height = static_cast<int>(width / w * h);
+    image1_->setGeometry(0, std::abs(picture1_->height() / 2 - height / 2), width, height);
+  }
+  image1_->setPixmap(QPixmap::fromImage(picture));
+}
+
+bool EditingWindow::OpenTextRow(const QString& row) {
+  const ResolvedPath path = ProjectFilePath(state_, row);
+  if (!path.error.isEmpty()) {
+    Inform(this, QMessageBox::Warning, path.error);
+    return false;
+  }
+  if (!QFileInfo::exists(path.path)) {
+    Inform(this, QMessageBox::Information, QStringLiteral("ファイルがありません。作成します。"),
+           path.path);
+    const QString templatePath = EditorDataFile(state_, QStringLiteral("hinagata.txt"));
+    if (templatePath.isEmpty()) {
+      Inform(this, QMessageBox::Warning, QStringLiteral("雛形「hinagata.txt」が見つかりません。"),
+             QStringLiteral("探した場所: %1").arg(state_.ProgramFolder));
+      return false;
+    }
+    const QString why = CopyWholeFile(templatePath, path.path);
+    if (!why.isEmpty()) {
+      Inform(this, QMessageBox::Warning, why);
+      return false;
+    }
+  }
+  // The open text is saved before another file is opened, when it holds changes.
+  if (text1_->document()->isModified() && !SaveOpenText()) {
+    return false;
+  }
+  const TextFileRead read = ReadTextFile(state_, path.path);
+  if (!read.error.isEmpty()) {
+    Inform(this, QMessageBox::Warning, read.error);
+    return false;
+  }
+  ShowText(path.path, read.text);
+  return true;
+}
+
+void EditingWindow::DoubleClickRow(int row) {
+  if (row <= 0) {
+    RebuildList();
+    return;
+  }
+  const QString name = RowText(row);
+  if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !OpenTextRow(name)) {
+    return;
+  }
+  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
+             state_.CurrentFile;
+  UpdateCaption();
+  if (state_.TextFileOpen && IsPictureName(name) &&
+      AskYesNo(this,
+               QStringLiteral("テキストのカーソル位置に読み込み命令と描画命令を挿入しますか？"))) {
+    InsertCommandLine(text1_, QStringLiteral("<Image Load:") + name + QStringLiteral(":>\n") +
+                                  QStringLiteral("<Image Draw:0:0:640:480:0:0:>"));
+  }
+}
+
+void EditingWindow::DeleteRow(int row) {
+  if (row <= 0 || !AskYesNo(this, QStringLiteral("ファイルリストから削除してよろしいですか？"))) {
+    return;
+  }
+  const QString name = RowText(row);
+  state_.List1.removeRow(row);
+  state_.ProjectFiles.removeAt(row - 1);
+  SaveProjectFile();
+  if (!AskYesNo(this, QStringLiteral("ファイルも削除しますか？"))) {
+    return;
+  }
+  const ResolvedPath path = ProjectFilePath(state_, name);
+  if (!path.error.isEmpty()) {
+    Inform(this, QMessageBox::Warning, path.error);
+    return;
+  }
+  if (QFileInfo::exists(path.path) && !QFile::remove(path.path)) {
+    Inform(this, QMessageBox::Warning,
+           QStringLiteral("ファイル「%1」を削除できません。").arg(path.path));
+  }
+}
+
+void EditingWindow::DropFiles(const QStringList& paths) {
+  for (const QString& source : paths) {
+    if (!AskYesNo(this, QStringLiteral("ファイルを追加してよろしいですか？"))) {
+      continue;
+    }
+    const QString name = FileNameOfPath(source);
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile()) {
+      Inform(this, QMessageBox::Warning,
+             QStringLiteral("「%1」はファイルではありません。").arg(source));
+      continue;
+    }
+    const QString target = state_.ProjectFolder + name;
+    const QFileInfo targetInfo(target);
+    const bool inFolder =
+        targetInfo.exists() && targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath();
+    if (!inFolder) {
+      if (targetInfo.exists() &&
+          !AskYesNo(this,
+                    QStringLiteral("「%1」は既にプロジェクトのフォルダにあります。上書きしますか？")
+                        .arg(name))) {
+        continue;
+      }
+      const QString why = CopyWholeFile(source, target);
+      if (!why.isEmpty()) {
+        Inform(this, QMessageBox::Warning, why);
+        continue;
+      }
+    }
+    const QString why = AddProjectFile(state_, name);
+    if (!why.isEmpty()) {
+      Inform(this, QMessageBox::Warning, why);
+    }
+    RebuildList();
+  }
+}
+
+void EditingWindow::Revert() {
+  if (!AskYesNo(this, QStringLiteral("本当によろしいですか？"))) {
+    return;
+  }
+  if (!state_.TextFileOpen) {
+    CloseText();
+    return;
+  }
+  const TextFileRead read = ReadTextFile(state_, openPath_);
+  if (!read.error.isEmpty()) {
+    Inform(this, QMessageBox::Warning, read.error);
+    return;
+  }
+  ShowText(openPath_, read.text);
+}
+
+void EditingWindow::BackToStart() {
+  if (!SettleUnsavedText()) {
+    return;
+  }
+  if (startDialog_->exec() != QDialog::Accepted) {
+    // Closing the start dialog ends the program at once; nothing is saved on this path.
+    endingAtOnce_ = true;
+    close();
+    return;
+  }
+  RebuildList();
+  CloseText();
+  const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));
+  if (QFileInfo(top.path).isFile()) {
+    const TextFileRead read = ReadTextFile(state_, top.path);
+    if (read.opened) {
+      ShowText(top.path, read.text);
+    } else {
+      Inform(this, QMessageBox::Warning, read.error);
+    }
+  }
+}

@@ -1,0 +1,28 @@
+#include "editor/ui/EditorMessages.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("ZUNTAノベルエディタ");
+
+QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                const QString& detail, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, kTitle, text, buttons, parent);
+  box.setInformativeText(detail);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& detail) {
+  Run(parent, icon, text, detail, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& question) {
+  return Run(parent, QMessageBox::Question, question, QString(),
+             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question) {
+  return Run(parent, QMessageBox::Question, question, QString(),
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// The editor's message boxes, shown also without a display so that tests can answer them: the
+// system's own texts, with the file or reason concerned as the box's further text.
+
+void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+            const QString& detail = QString());
+
+// A question with Yes and No; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& question);
+
+// A question with Yes, No and Cancel; returns the button chosen.
+QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+
+#include "platform/Surface.h"
+
+// The preview of the font settings dialog: a sunken picture box whose page is drawn as the
+// player draws its pages. A picture file dropped on it becomes the page's background; a file that
+// is no picture leaves the background as it was.
+class FontPreview : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit FontPreview(QWidget* parent = nullptr);
+
+  // The page to draw on; update() shows what was drawn.
+  Surface& Page() { return page_; }
+
+  // Makes the picture at path the background. Returns false, changing nothing, when the file
+  // cannot be read as a picture.
+  bool LoadBackground(const QString& path);
+
+ signals:
+  // A file was dropped on the preview, whether or not it became the background.
+  void Dropped();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  Surface page_;
+};

@@ -1,0 +1,167 @@
+#include "editor/ui/NewTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <optional>
+
+#include "common/Cp932.h"
+#include "common/Files.h"
+#include "editor/project/EditorData.h"
+#include "editor/project/PathNames.h"
+#include "editor/project/ProjectFile.h"
+#include "editor/ui/FontSettingsDialog.h"
+#include "editor/ui/WizardDetailDialog.h"
+
+namespace {
+
+const QString kTopScript = QStringLiteral("top.txt");
+const QString kBlackPicture = QStringLiteral("black.gif");
+const QString kTemplate = QStringLiteral("hinagata.txt");
+
+void Tell(QWidget* parent, const QString& text) {
+  QMessageBox::warning(parent, QStringLiteral("ZUNTAEDIT"), text);
+}
+
+// The path of one of the editor's data files; empty, after a message naming it, when it is missing.
+QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name) {
+  const QString path = EditorDataFile(state, name);
+  if (path.isEmpty()) {
+    Tell(parent, QStringLiteral("エディタのデータファイル「%1」が見つかりません。\n探した場所: %2")
+                     .arg(name, state.ProgramFolder));
+  }
+  return path;
+}
+
+// The template a new text of kind is copied from; empty for the wizard's script. Nothing, after a
+// message naming it, when the template is needed and missing.
+std::optional<QString> TemplateFor(const EditorState& state, QWidget* parent, NewTextKind kind) {
+  if (kind == NewTextKind::Wizard) {
+    return QString();
+  }
+  const QString path = RequireDataFile(state, parent, kTemplate);
+  if (path.isEmpty()) {
+    return std::nullopt;
+  }
+  return path;
+}
+
+// Whether the file at path may be written: it does not exist yet, or the user agrees to replace it.
+bool MayWrite(QWidget* parent, const QString& path) {
+  return !QFileInfo::exists(path) ||
+         QMessageBox::question(parent, QStringLiteral("ZUNTAEDIT"),
+                               QStringLiteral("%1 は既にあります。置き換えますか？").arg(path),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Copies a file whole. Returns an empty text on success, else a message naming the files.
+QString CopyFile(const QString& source, const QString& target) {
+  const std::optional<std::string> bytes = ReadWholeFile(source);
+  if (!bytes) {
+    return QStringLiteral("ファイル「%1」を読み込めません。").arg(source);
+  }
+  const QString why = WriteWholeFile(target, *bytes);
+  return why.isEmpty() ? QString()
+                       : QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(target, why);
+}
+
+// Writes the starting text of a new script to path: a copy of the template at templatePath, or,
+// without one, the script the wizard composes in WizardText. Returns an empty text on success,
+// else a message naming the file.
+QString WriteNewText(EditorState& state, QWidget* parent, const QString& path,
+                     const QString& templatePath) {
+  if (!templatePath.isEmpty()) {
+    return CopyFile(templatePath, path);
+  }
+  state.WizardText.clear();
+  FontSettingsDialog(state.WizardText, parent).exec();
+  WizardDetailDialog(state.WizardText, parent).exec();
+  const QString why = WriteWholeFile(path, EncodeCp932(state.WizardText + QStringLiteral("\r\n")));
+  return why.isEmpty() ? QString()
+                       : QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(path, why);
+}
+
+// The folder a project file path names, absolute and ending in "/"; relative paths are taken from
+// the working folder. Empty when the path names no folder.
+QString ProjectFolderOf(const QString& projectPath) {
+  const QString folder = FolderOfPath(projectPath);
+  if (folder.isEmpty() || !QDir::isRelativePath(folder)) {
+    return folder;
+  }
+  return QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + u'/';
+}
+
+}  // namespace
+
+bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
+                  NewTextKind kind) {
+  const QString folder = ProjectFolderOf(projectPath);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    Tell(parent,
+         QStringLiteral("パスが存在しません。現バージョンでは自動作成機能を付けていません。"));
+    return false;
+  }
+  // Both data files are needed before anything is written.
+  const std::optional<QString> templatePath = TemplateFor(state, parent, kind);
+  if (!templatePath) {
+    return false;
+  }
+  const QString picturePath = RequireDataFile(state, parent, kBlackPicture);
+  if (picturePath.isEmpty()) {
+    return false;
+  }
+  const QString topPath = folder + kTopScript;
+  if (MayWrite(parent, topPath)) {
+    const QString why = WriteNewText(state, parent, topPath, *templatePath);
+    if (!why.isEmpty()) {
+      Tell(parent, why);
+      return false;
+    }
+  }
+  const QString blackPath = folder + kBlackPicture;
+  if (MayWrite(parent, blackPath)) {
+    const QString why = CopyFile(picturePath, blackPath);
+    if (!why.isEmpty()) {
+      Tell(parent, why);
+      return false;
+    }
+  }
+  state.ExeName = QStringLiteral("Untitled.EXE");
+  state.ProjectFolder = folder;
+  state.ProjectFolderLine.clear();
+  state.ProjectFiles = QStringList{kTopScript, kBlackPicture};
+  const QString projectFile = folder + FileNameOfPath(projectPath);
+  const QString why = SaveProject(state, projectFile);
+  if (!why.isEmpty()) {
+    Tell(parent, why);
+    return false;
+  }
+  RebuildFileList(state);
+  return true;
+}
+
+bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, NewTextKind kind) {
+  const ResolvedPath path = ProjectFilePath(state, name);
+  if (!path.error.isEmpty()) {
+    Tell(parent, path.error);
+    return false;
+  }
+  if (QFileInfo::exists(path.path)) {
+    Tell(parent, QStringLiteral("ファイルは既にあります。"));
+    return false;
+  }
+  const std::optional<QString> templatePath = TemplateFor(state, parent, kind);
+  if (!templatePath) {
+    return false;
+  }
+  QString why = WriteNewText(state, parent, path.path, *templatePath);
+  if (why.isEmpty()) {
+    why = AddProjectFile(state, name);
+  }
+  if (!why.isEmpty()) {
+    Tell(parent, why);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "editor/project/EditorState.h"
+
+// New novels and new text files: each new text starts as a copy of the template "hinagata.txt"
+// beside the editor or as the script the wizard composes (the font settings dialog, then the
+// detail dialog); every new novel also receives the picture "black.gif".
+
+// How a new text starts.
+enum class NewTextKind { Template, Wizard };
+
+// Makes a new novel whose project file is projectPath: "top.txt" and "black.gif" in the project
+// file's folder, and the project file listing them. The folder must exist; the editor's data
+// files must be there, or nothing is written; an existing "top.txt" or "black.gif" is replaced
+// only when the user says so. Returns true when the project file was written; every failure has
+// been told to the user.
+bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
+                  NewTextKind kind);
+
+// Makes the new text file name in the project folder and adds it to the project. Returns false,
+// after telling the user why, when the name is taken or refused or the file cannot be written.
+bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, NewTextKind kind);

@@ -1,0 +1,158 @@
+#include "editor/ui/StartDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "editor/project/EditorSettings.h"
+#include "editor/project/PathNames.h"
+#include "editor/project/ProjectFile.h"
+#include "editor/ui/EditorMessages.h"
+#include "editor/ui/ProjectFileDialogs.h"
+
+namespace {
+
+// Twips of the original layout to pixels.
+constexpr int Px(int twips) {
+  return twips / 15;
+}
+
+// The default project path, the stand-in for "C:\ZUNTAProjects\Untitled.QRX".
+QString DefaultProjectPath() {
+  return QDir::homePath() + QStringLiteral("/ZUNTAProjects/Untitled.QRX");
+}
+
+}  // namespace
+
+StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setWindowTitle(QStringLiteral("ZUNTAノベルエディタII"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(Px(7530), Px(4875));
+
+  const struct {
+    QRadioButton** button;
+    const char* caption;
+  } options[] = {{&option2_, "新規ノベルの作成"},
+                 {&option1_, "前回のノベル制作の続きをする"},
+                 {&option3_, "既存のノベルを編集"},
+                 {&option4_, "空のノベルを作る"}};
+  int top = Px(120);
+  for (const auto& option : options) {
+    *option.button = new QRadioButton(QString::fromUtf8(option.caption), this);
+    (*option.button)->setGeometry(Px(240), top, Px(6000), Px(300));
+    connect(*option.button, &QRadioButton::clicked, this, &StartDialog::ShowChosenFrame);
+    top += Px(330);
+  }
+  option1_->setChecked(true);
+
+  newNovel_ =
+      AddFrame(QStringLiteral("新規ノベルの作成"), QStringLiteral("プロジェクトのファイル名"),
+               &newNobeLFileName_, &browseSave_, &doMakeNewNovel_);
+  option6_ = new QRadioButton(QStringLiteral("雛形を適応"), newNovel_);
+  option6_->setGeometry(Px(240), Px(1380), Px(3000), Px(300));
+  option6_->setChecked(true);
+  option5_ = new QRadioButton(QStringLiteral("ウィザードで作成"), newNovel_);
+  option5_->setGeometry(Px(240), Px(1710), Px(3000), Px(300));
+
+  continueLastNovel_ = AddFrame(QStringLiteral("前回のノベル制作の続きをする"),
+                                QStringLiteral("プロジェクトのファイル名"), &continueProject_,
+                                nullptr, &doContinue_);
+  continueProject_->setReadOnly(true);
+  loadNovel_ =
+      AddFrame(QStringLiteral("既存のノベルを編集"), QStringLiteral("プロジェクトのファイル名"),
+               &loadFileName_, &browseLoad_, &doLoadProject_);
+  convert_ = AddFrame(QStringLiteral("空のノベルの作成"),
+                      QStringLiteral("書き出すプロジェクトのファイル名"), &fileNameToConvert_,
+                      &browsetoCOnvert_, &doCOnvert_);
+
+  for (QLineEdit* box : {loadFileName_, newNobeLFileName_, fileNameToConvert_}) {
+    box->setText(DefaultProjectPath());
+  }
+  connect(browseLoad_, &QPushButton::clicked, this, [this] { Browse(loadFileName_, false); });
+  connect(browseSave_, &QPushButton::clicked, this, [this] { Browse(newNobeLFileName_, true); });
+  connect(browsetoCOnvert_, &QPushButton::clicked, this,
+          [this] { Browse(fileNameToConvert_, true); });
+  connect(doContinue_, &QPushButton::clicked, this, [this] { LoadFrom(continueProject_); });
+  connect(doLoadProject_, &QPushButton::clicked, this, [this] { LoadFrom(loadFileName_); });
+  connect(doCOnvert_, &QPushButton::clicked, this, &StartDialog::MakeEmptyNovel);
+
+  // The dialog's load step.
+  ShowChosenFrame();
+  continueProject_->setText(ReadLastProject());
+}
+
+QGroupBox* StartDialog::AddFrame(const QString& caption, const QString& label, QLineEdit** box,
+                                 QPushButton** browse, QPushButton** ok) {
+  auto* frame = new QGroupBox(caption, this);
+  frame->setGeometry(Px(120), Px(1500), Px(7170), Px(2850));
+  auto* text = new QLabel(label, frame);
+  text->setGeometry(Px(240), Px(360), Px(5000), Px(270));
+  *box = new QLineEdit(frame);
+  (*box)->setGeometry(Px(240), Px(690), Px(5700), Px(360));
+  if (browse != nullptr) {
+    *browse = new QPushButton(QStringLiteral("参照"), frame);
+    (*browse)->setGeometry(Px(6060), Px(675), Px(960), Px(390));
+  }
+  *ok = new QPushButton(QStringLiteral("OK"), frame);
+  (*ok)->setGeometry(Px(5700), Px(2250), Px(1320), Px(450));
+  return frame;
+}
+
+void StartDialog::ShowChosenFrame() {
+  const std::pair<QRadioButton*, QGroupBox*> pairs[] = {{option2_, newNovel_},
+                                                        {option1_, continueLastNovel_},
+                                                        {option3_, loadNovel_},
+                                                        {option4_, convert_}};
+  for (const auto& [option, frame] : pairs) {
+    frame->setVisible(false);
+  }
+  for (const auto& [option, frame] : pairs) {
+    if (option->isChecked()) {
+      frame->setVisible(true);
+    }
+  }
+}
+
+void StartDialog::Browse(QLineEdit* box, bool saveMode) {
+  const QString start = QFileInfo(box->text()).absolutePath();
+  const QString chosen =
+      saveMode ? AskProjectFileToSave(this, start) : AskProjectFileToOpen(this, start);
+  if (chosen != kCancelMarker) {
+    box->setText(chosen);
+  }
+}
+
+void StartDialog::LoadFrom(QLineEdit* box) {
+  if (!LoadProject(state_, box->text())) {
+    Inform(this, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), box->text());
+    return;
+  }
+  Succeed();
+}
+
+void StartDialog::MakeEmptyNovel() {
+  const QString text = fileNameToConvert_->text();
+  QString folder = FolderOfPath(text);
+  if (!folder.isEmpty() && QDir::isRelativePath(folder)) {
+    folder = QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + u'/';
+  }
+  const QString path = folder + FileNameOfPath(text);
+  state_.ExeName = QStringLiteral("Untitled.EXE");
+  state_.ProjectFolder = folder;
+  state_.ProjectFolderLine.clear();
+  state_.ProjectFiles.clear();
+  if (state_.ProjectFolder.isEmpty() || !QFileInfo(state_.ProjectFolder).isDir()) {
+    Inform(this, QMessageBox::Warning,
+           QStringLiteral("パスが存在しません。現バージョンでは自動作成機能を付けていません。"),
+           text);
+    return;
+  }
+  const QString why = SaveProject(state_, path);
+  if (!why.isEmpty()) {
+    Inform(this, QMessageBox::Warning, why);
+    return;
+  }
+  LoadProject(state_, path);
+  Succeed();
+}

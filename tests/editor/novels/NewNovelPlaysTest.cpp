@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <iostream>
+#include <set>
+
+#include "editor/novels/ModalAnswers.h"
+#include "editor/project/ProjectFixture.h"
+#include "editor/ui/NewTexts.h"
+#include "platform/Folders.h"
+#include "platform/Process.h"
+#include "player/engine/MainLoop.h"
+#include "player/engine/PlayerState.h"
+#include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/Form2.h"
+#include "player/presentation/WindowGeometry.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// Writes what the reader has seen to standard error, each fact once.
+void Report(const std::string& fact) {
+  static std::set<std::string> reported;
+  if (reported.insert(fact).second) {
+    std::cerr << "SEEN " << fact << std::endl;
+  }
+}
+
+// Whether the visible picture holds a pixel of the colour.
+bool ForeShows(QRgb colour) {
+  const QImage& fore = Surfaces().Fore.Image();
+  for (int y = 0; y < fore.height(); ++y) {
+    for (int x = 0; x < fore.width(); ++x) {
+      if ((fore.pixel(x, y) & 0xFFFFFF) == colour) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Plays the novel in folder from its "top.txt" in the player's own window, as the player program
+// does: a click whenever play waits, the row choice in every choice list. Play can end only
+// through the player's own end, which ends the process; a return is reported as a fault.
+[[noreturn]] void PlayToTheEnd(const QString& folder, const QString& windows, int choice) {
+  SetNovelFolder(folder);
+  qputenv("ZUNTA_WINDOWS_DIR", windows.toUtf8());
+  Form2 window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    std::_Exit(4);
+  }
+  PreparePlay();
+  QTimer reader;
+  reader.setInterval(40);
+  QObject::connect(&reader, &QTimer::timeout, [&window, choice] {
+    Report("caption " + window.windowTitle().toStdString());
+    Report(State().StepTextMode != 0 ? "step text on" : "step text off");
+    if (ForeShows(0xFFFFFF)) {
+      Report("white text");
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      auto* list = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+      auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"));
+      if (list == nullptr || ok == nullptr || list->count() <= choice) {
+        std::cerr << "UNEXPECTED WINDOW " << modal->windowTitle().toStdString() << std::endl;
+        std::_Exit(5);
+      }
+      Report("choice of " + std::to_string(list->count()));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(choice)).center());
+      ok->click();
+      return;
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
+  });
+  reader.start();
+  ChangeWindowSize(639, 479);
+  RunPlay(QStringLiteral("top.txt"));
+  std::cerr << "PLAY RETURNED" << std::endl;
+  std::_Exit(3);
+}
+
+class NewNovelPlaysTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(QDir(Folder()).mkpath(QStringLiteral("windows")));
+  }
+
+  void Play(int choice, const testing::Matcher<const std::string&>& seen) {
+    EXPECT_EXIT(PlayToTheEnd(Folder(), Path(QStringLiteral("windows")), choice),
+                testing::ExitedWithCode(0), AllOf(seen, Not(HasSubstr("行目"))));
+  }
+
+  EditorState state_;
+};
+
+TEST_F(NewNovelPlaysTest, TheTemplatePlaysToItsEnd) {
+  ASSERT_TRUE(
+      MakeNewNovel(state_, nullptr, Path(QStringLiteral("novel.QRX")), NewTextKind::Template));
+  Play(0, AllOf(HasSubstr("SEEN caption 新規ノベル"), HasSubstr("SEEN white text")));
+}
+
+TEST_F(NewNovelPlaysTest, TheWizardsScriptPlaysToItsEndWithEitherChoice) {
+  for (int choice : {0, 1}) {
+    ModalAnswers answering({CloseIt(), CloseIt(), Press(QMessageBox::Yes, "top.txt")});
+    ASSERT_TRUE(
+        MakeNewNovel(state_, nullptr, Path(QStringLiteral("novel.QRX")), NewTextKind::Wizard));
+    Play(choice, AllOf(HasSubstr("SEEN caption 新規ノベル"), HasSubstr("SEEN choice of 2"),
+                       HasSubstr(choice == 1 ? "SEEN step text on" : "SEEN step text off")));
+  }
+}
+
+}  // namespace

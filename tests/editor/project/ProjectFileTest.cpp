@@ -1,0 +1,276 @@
+#include <QFile>
+
+#include "ProjectFixture.h"
+#include "common/Cp932.h"
+#include "editor/project/EditorSettings.h"
+#include "editor/project/ProjectFile.h"
+
+namespace {
+
+using ProjectFileTest = ProjectFixture;
+
+// A project file's text in CP932 bytes.
+std::string Bytes(const QString& text) {
+  return EncodeCp932(text);
+}
+
+struct LoadCase {
+  const char* label;
+  const char* text;  // the project file, "%F" standing for the folder line
+  std::vector<const char*> files;
+};
+
+class LoadProjectTest : public ProjectFixture, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadProjectTest, ReadsTheHeaderAndEveryNameLine) {
+  const LoadCase& c = GetParam();
+  Write(QStringLiteral("p.QRX"), Bytes(QString::fromUtf8(c.text).replace("%F", Folder())));
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  EXPECT_EQ(state.ExeName, QStringLiteral("Novel.EXE"));
+  EXPECT_EQ(state.ProjectFolder, Folder());
+  QStringList expected;
+  for (const char* name : c.files) {
+    expected.append(QString::fromUtf8(name));
+  }
+  EXPECT_EQ(state.ProjectFiles, expected);
+  EXPECT_EQ(state.LastFileIndex(), expected.size() - 1);
+  EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("p.QRX")));
+  EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("p.QRX")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadProjectTest,
+    testing::Values(
+        LoadCase{"TwoLines", "Novel.EXE\r\n%F\r\n", {}},
+        LoadCase{"TwoLinesWithoutFinalBreak", "Novel.EXE\r\n%F", {}},
+        LoadCase{"Names", "Novel.EXE\r\n%F\r\ntop.txt\r\nblack.gif\r\n", {"top.txt", "black.gif"}},
+        LoadCase{"EmptyNameLine",
+                 "Novel.EXE\r\n%F\r\ntop.txt\r\n\r\nb.gif\r\n",
+                 {"top.txt", "", "b.gif"}},
+        LoadCase{"TrailingEmptyLine", "Novel.EXE\r\n%F\r\ntop.txt\r\n\r\n", {"top.txt", ""}},
+        LoadCase{"DuplicatesKept", "Novel.EXE\r\n%F\r\na.txt\r\na.txt\r\n", {"a.txt", "a.txt"}},
+        LoadCase{
+            "CaseDiffers", "Novel.EXE\r\n%F\r\nTop.txt\r\ntop.txt\r\n", {"Top.txt", "top.txt"}},
+        LoadCase{"BareLineFeeds", "Novel.EXE\n%F\ntop.txt\n", {"top.txt"}},
+        LoadCase{"NamesReadWhole", "Novel.EXE\r\n%F\r\n  a, b.txt \r\n", {"  a, b.txt "}},
+        LoadCase{"JapaneseNames", "Novel.EXE\r\n%F\r\n背景.bmp\r\n", {"背景.bmp"}},
+        LoadCase{"FieldsSkipLeadingBlanks", "  Novel.EXE\r\n  %F  \r\n", {}},
+        LoadCase{"FieldsEndAtAComma", "Novel.EXE,x\r\n%F,y\r\n", {}},
+        LoadCase{"QuotedFields", "\"Novel.EXE\"\r\n\"%F\"\r\n", {}},
+        LoadCase{"FolderWithoutTrailingSeparator", "Novel.EXE\r\n%F.\r\n", {}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.label; });
+
+struct FailCase {
+  const char* label;
+  std::string bytes;
+};
+
+class LoadProjectFailureTest : public ProjectFixture,
+                               public testing::WithParamInterface<FailCase> {};
+
+TEST_P(LoadProjectFailureTest, FailsAndKeepsTheStateAsItWas) {
+  Write(QStringLiteral("good.QRX"), "Good.EXE\r\n" + Folder().toStdString() + "\r\ntop.txt\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("good.QRX"))));
+  Write(QStringLiteral("bad.QRX"), GetParam().bytes);
+  EXPECT_FALSE(LoadProject(state, Path(QStringLiteral("bad.QRX"))));
+  EXPECT_EQ(state.ExeName, QStringLiteral("Good.EXE"));
+  EXPECT_EQ(state.ProjectFolder, Folder());
+  EXPECT_EQ(state.ProjectFiles, QStringList{QStringLiteral("top.txt")});
+  EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("good.QRX")));
+  EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("good.QRX")));
+}
+
+std::string ManyNames(int count) {
+  std::string text = "Novel.EXE\r\n/tmp/\r\n";
+  for (int i = 0; i < count; ++i) {
+    text += "f" + std::to_string(i) + ".txt\r\n";
+  }
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadProjectFailureTest,
+                         testing::Values(FailCase{"Empty", ""},
+                                         FailCase{"OneLine", "Novel.EXE\r\n"},
+                                         FailCase{"TooManyNames", ManyNames(10001)}),
+                         [](const testing::TestParamInfo<FailCase>& info) {
+                           return info.param.label;
+                         });
+
+TEST_F(ProjectFileTest, MissingFileAndEmptyPathFailToLoad) {
+  EditorState state;
+  EXPECT_FALSE(LoadProject(state, Path(QStringLiteral("none.QRX"))));
+  EXPECT_FALSE(LoadProject(state, QString()));
+  EXPECT_TRUE(state.ProjectPath.isEmpty());
+  EXPECT_TRUE(ReadLastProject().isEmpty());
+}
+
+TEST_F(ProjectFileTest, TenThousandNamesLoad) {
+  Write(QStringLiteral("p.QRX"), ManyNames(10000));
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  EXPECT_EQ(state.LastFileIndex(), 9999);
+}
+
+TEST_F(ProjectFileTest, BackslashFolderLineIsAccepted) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n" + Folder().replace(u'/', u'\\').toStdString());
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  EXPECT_EQ(state.ProjectFolder, Folder());
+}
+
+TEST_F(ProjectFileTest, RelativeFolderLineIsTakenFromTheProjectFileAndWrittenBackAsRead) {
+  QDir(Folder()).mkpath(QStringLiteral("novel"));
+  Write(QStringLiteral("novel/p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("novel/p.QRX"))));
+  EXPECT_EQ(state.ProjectFolder, Folder() + QStringLiteral("novel/"));
+  ASSERT_TRUE(SaveProject(state, state.ProjectPath).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("novel/p.QRX")), "Novel.EXE\r\n.\r\ntop.txt\r\n");
+}
+
+TEST_F(ProjectFileTest, ProjectSavedElsewhereGetsTheAbsoluteFolder) {
+  QDir(Folder()).mkpath(QStringLiteral("novel"));
+  Write(QStringLiteral("novel/p.QRX"), "Novel.EXE\r\n.\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("novel/p.QRX"))));
+  ASSERT_TRUE(SaveProject(state, Path(QStringLiteral("copy.QRX"))).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("copy.QRX")),
+            "Novel.EXE\r\n" + Folder().toStdString() + "novel/\r\n");
+}
+
+TEST_F(ProjectFileTest, EmptyNovelIsExactlyTwoLines) {
+  EditorState state;
+  state.ExeName = QStringLiteral("Untitled.EXE");
+  state.ProjectFolder = Folder();
+  ASSERT_TRUE(SaveProject(state, Path(QStringLiteral("Untitled.QRX"))).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("Untitled.QRX")),
+            "Untitled.EXE\r\n" + Folder().toStdString() + "\r\n");
+  EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("Untitled.QRX")));
+  EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("Untitled.QRX")));
+}
+
+TEST_F(ProjectFileTest, SavedProjectLoadsBackTheSame) {
+  EditorState state;
+  state.ExeName = QStringLiteral("My Novel, 2.EXE");
+  state.ProjectFolder = Folder();
+  state.ProjectFiles = {QStringLiteral("top.txt"), QString(), QStringLiteral("背景.bmp")};
+  ASSERT_TRUE(SaveProject(state, Path(QStringLiteral("p.QRX"))).isEmpty());
+  EditorState loaded;
+  ASSERT_TRUE(LoadProject(loaded, Path(QStringLiteral("p.QRX"))));
+  EXPECT_EQ(loaded.ExeName, state.ExeName);
+  EXPECT_EQ(loaded.ProjectFolder, state.ProjectFolder);
+  EXPECT_EQ(loaded.ProjectFiles, state.ProjectFiles);
+}
+
+TEST_F(ProjectFileTest, FailedSaveSaysSoAndChangesNothing) {
+  EditorState state;
+  state.ExeName = QStringLiteral("Untitled.EXE");
+  state.ProjectFolder = Folder();
+  ASSERT_TRUE(SaveProject(state, Path(QStringLiteral("p.QRX"))).isEmpty());
+  const QString missing = Path(QStringLiteral("no/such/folder/q.QRX"));
+  const QString why = SaveProject(state, missing);
+  EXPECT_TRUE(why.contains(missing)) << why.toStdString();
+  EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("p.QRX")));
+  EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("p.QRX")));
+}
+
+TEST_F(ProjectFileTest, RebuildDropsLaterDuplicatesAndKeepsCase) {
+  const std::string file = "Novel.EXE\r\n" + Folder().toStdString() +
+                           "\r\na.txt\r\nb.gif\r\na.txt\r\nA.txt\r\n\r\n\r\nb.gif\r\n";
+  Write(QStringLiteral("p.QRX"), file);
+  EditorState state;
+  state.ProjectPath = Path(QStringLiteral("p.QRX"));
+  RebuildFileList(state);
+  const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.gif"), QStringLiteral("A.txt"),
+                          QString()};
+  EXPECT_EQ(state.List1.stringList(), QStringList{u'+' + Folder()} + names);
+  EXPECT_EQ(state.ProjectFiles, names);
+  EXPECT_EQ(state.LastFileIndex(), 3);
+  // The rebuild does not write: the project file keeps its duplicates until the next save.
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")), file);
+}
+
+TEST_F(ProjectFileTest, RebuildShowsOnlyTheFolderRowForAProjectWithoutFiles) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n" + Folder().toStdString() + "\r\n");
+  EditorState state;
+  state.ProjectPath = Path(QStringLiteral("p.QRX"));
+  RebuildFileList(state);
+  EXPECT_EQ(state.List1.stringList(), QStringList{u'+' + Folder()});
+  EXPECT_EQ(state.LastFileIndex(), -1);
+}
+
+TEST_F(ProjectFileTest, RebuildAfterTheProjectFileVanishedKeepsTheNames) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n" + Folder().toStdString() + "\r\na.txt\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  QFile::remove(Path(QStringLiteral("p.QRX")));
+  RebuildFileList(state);
+  EXPECT_EQ(state.List1.stringList(), (QStringList{u'+' + Folder(), QStringLiteral("a.txt")}));
+}
+
+TEST_F(ProjectFileTest, AddedNameIsSavedAtOnceWithoutDuplicateCheck) {
+  EditorState state;
+  state.ExeName = QStringLiteral("Untitled.EXE");
+  state.ProjectFolder = Folder();
+  ASSERT_TRUE(SaveProject(state, Path(QStringLiteral("p.QRX"))).isEmpty());
+  ASSERT_TRUE(AddProjectFile(state, QStringLiteral("top.txt")).isEmpty());
+  ASSERT_TRUE(AddProjectFile(state, QStringLiteral("top.txt")).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")),
+            "Untitled.EXE\r\n" + Folder().toStdString() + "\r\ntop.txt\r\ntop.txt\r\n");
+}
+
+TEST_F(ProjectFileTest, AddingToAFullProjectIsRefused) {
+  Write(QStringLiteral("p.QRX"), ManyNames(10000));
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  EXPECT_FALSE(AddProjectFile(state, QStringLiteral("more.txt")).isEmpty());
+  EXPECT_EQ(state.LastFileIndex(), 9999);
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")), ManyNames(10000));
+}
+
+TEST_F(ProjectFileTest, AddThatCannotBeSavedIsUndone) {
+  EditorState state;
+  state.ProjectFolder = Folder();
+  state.ProjectPath = Path(QStringLiteral("missing/p.QRX"));
+  EXPECT_FALSE(AddProjectFile(state, QStringLiteral("top.txt")).isEmpty());
+  EXPECT_EQ(state.LastFileIndex(), -1);
+}
+
+struct NameCase {
+  const char* name;
+  bool accepted;
+};
+
+class ProjectFilePathTest : public ProjectFixture, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(ProjectFilePathTest, ResolvesInsideTheFolderOnly) {
+  EditorState state;
+  state.ProjectFolder = Folder();
+  const ResolvedPath resolved = ProjectFilePath(state, QString::fromUtf8(GetParam().name));
+  EXPECT_EQ(resolved.error.isEmpty(), GetParam().accepted) << resolved.error.toStdString();
+  if (GetParam().accepted) {
+    EXPECT_TRUE(resolved.path.startsWith(Folder()));
+  } else {
+    EXPECT_TRUE(resolved.path.isEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectFilePathTest,
+                         testing::Values(NameCase{"top.txt", true}, NameCase{"sub/a.gif", true},
+                                         NameCase{"sub\\a.gif", true},
+                                         NameCase{"/etc/passwd", false},
+                                         NameCase{"..\\..\\x.txt", false},
+                                         NameCase{"sub/../../x.txt", false},
+                                         NameCase{"C:\\x.txt", false}, NameCase{"", false}));
+
+TEST_F(ProjectFileTest, ProjectNamesFindFilesWhateverTheirCase) {
+  Write(QStringLiteral("Top.TXT"), "x");
+  EditorState state;
+  state.ProjectFolder = Folder();
+  EXPECT_EQ(ProjectFilePath(state, QStringLiteral("top.txt")).path,
+            Path(QStringLiteral("Top.TXT")));
+}
+
+}  // namespace

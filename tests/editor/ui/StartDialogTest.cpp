@@ -1,0 +1,200 @@
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QTest>
+
+#include "ModalScript.h"
+#include "editor/project/EditorSettings.h"
+#include "editor/project/ProjectFixture.h"
+#include "editor/ui/ProjectFileDialogs.h"
+#include "editor/ui/StartDialog.h"
+
+namespace {
+
+using StartDialogTest = ProjectFixture;
+
+QGroupBox* VisibleFrame(StartDialog& dialog) {
+  QGroupBox* visible = nullptr;
+  for (QGroupBox* frame : {dialog.NewNovelFrame(), dialog.ContinueFrame(), dialog.LoadFrame(),
+                           dialog.EmptyNovelFrame()}) {
+    if (frame->isVisibleTo(&dialog)) {
+      EXPECT_EQ(visible, nullptr) << "two frames shown";
+      visible = frame;
+    }
+  }
+  return visible;
+}
+
+TEST_F(StartDialogTest, ShowsItsOptionsAndFramesWithTheirCaptions) {
+  EditorState state;
+  StartDialog dialog(state);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ZUNTAノベルエディタII"));
+  EXPECT_EQ(dialog.size(), QSize(502, 325));
+  const std::pair<QRadioButton*, const char*> options[] = {
+      {dialog.NewNovelOption(), "新規ノベルの作成"},
+      {dialog.ContinueOption(), "前回のノベル制作の続きをする"},
+      {dialog.LoadOption(), "既存のノベルを編集"},
+      {dialog.EmptyNovelOption(), "空のノベルを作る"}};
+  int lastTop = -1;
+  for (const auto& [option, caption] : options) {
+    EXPECT_EQ(option->text(), QString::fromUtf8(caption));
+    EXPECT_GT(option->y(), lastTop) << caption;
+    lastTop = option->y();
+  }
+  EXPECT_EQ(dialog.EmptyNovelFrame()->title(), QStringLiteral("空のノベルの作成"));
+  EXPECT_TRUE(dialog.ContinueOption()->isChecked());
+  EXPECT_EQ(VisibleFrame(dialog), dialog.ContinueFrame());
+  EXPECT_TRUE(dialog.ContinueProjectBox()->isReadOnly());
+  EXPECT_TRUE(dialog.TemplateOption()->isChecked());
+  EXPECT_FALSE(dialog.WizardOption()->isChecked());
+  const QString untitled = QDir::homePath() + QStringLiteral("/ZUNTAProjects/Untitled.QRX");
+  EXPECT_EQ(dialog.LoadFileNameBox()->text(), untitled);
+  EXPECT_EQ(dialog.NewNovelFileNameBox()->text(), untitled);
+  EXPECT_EQ(dialog.FileNameToConvertBox()->text(), untitled);
+}
+
+TEST_F(StartDialogTest, SwitchingOptionsOnlyChangesTheVisibleFrame) {
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.show();
+  QTest::mouseClick(dialog.LoadOption(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(VisibleFrame(dialog), dialog.LoadFrame());
+  dialog.LoadFileNameBox()->setText(QStringLiteral("typed.QRX"));
+  QTest::mouseClick(dialog.EmptyNovelOption(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(VisibleFrame(dialog), dialog.EmptyNovelFrame());
+  QTest::mouseClick(dialog.NewNovelOption(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(VisibleFrame(dialog), dialog.NewNovelFrame());
+  QTest::mouseClick(dialog.LoadOption(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(dialog.LoadFileNameBox()->text(), QStringLiteral("typed.QRX"));
+}
+
+TEST_F(StartDialogTest, FirstRunContinueReportsAReadError) {
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.show();
+  EXPECT_TRUE(dialog.ContinueProjectBox()->text().isEmpty());
+  ModalScript modals;
+  modals.Answer(QMessageBox::Ok);
+  dialog.ContinueButton()->click();
+  EXPECT_EQ(modals.Texts(), QStringList{QStringLiteral("読み込みエラーです")});
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(StartDialogTest, ContinueAndLoadOpenTheProjectAndHideTheDialog) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n" + Folder().toStdString() + "\r\ntop.txt\r\n");
+  WriteLastProject(Path(QStringLiteral("p.QRX")));
+  for (int frame = 0; frame < 2; ++frame) {
+    EditorState state;
+    StartDialog dialog(state);
+    EXPECT_EQ(dialog.ContinueProjectBox()->text(), Path(QStringLiteral("p.QRX")));
+    dialog.LoadFileNameBox()->setText(Path(QStringLiteral("p.QRX")));
+    dialog.show();
+    (frame == 0 ? dialog.ContinueButton() : dialog.LoadProjectButton())->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.ProjectFiles, QStringList{QStringLiteral("top.txt")});
+    EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("p.QRX")));
+  }
+}
+
+TEST_F(StartDialogTest, LoadOfABrokenProjectFileKeepsTheDialogOpen) {
+  Write(QStringLiteral("one.QRX"), "Novel.EXE\r\n");
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.LoadFileNameBox()->setText(Path(QStringLiteral("one.QRX")));
+  dialog.show();
+  ModalScript modals;
+  modals.Answer(QMessageBox::Ok);
+  dialog.LoadProjectButton()->click();
+  EXPECT_EQ(modals.Texts(), QStringList{QStringLiteral("読み込みエラーです")});
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(StartDialogTest, EmptyNovelWritesTheTwoHeaderLines) {
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.FileNameToConvertBox()->setText(Path(QStringLiteral("Empty.QRX")));
+  dialog.show();
+  dialog.EmptyNovelButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Read(QStringLiteral("Empty.QRX")),
+            "Untitled.EXE\r\n" + Folder().toStdString() + "\r\n");
+  EXPECT_EQ(state.LastFileIndex(), -1);
+  EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("Empty.QRX")));
+}
+
+TEST_F(StartDialogTest, EmptyNovelInAMissingFolderWritesNothing) {
+  EditorState state;
+  StartDialog dialog(state);
+  const QString path = Path(QStringLiteral("missing/Empty.QRX"));
+  dialog.FileNameToConvertBox()->setText(path);
+  dialog.show();
+  ModalScript modals;
+  modals.Answer(QMessageBox::Ok);
+  dialog.EmptyNovelButton()->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(modals.Texts(),
+            QStringList{QStringLiteral(
+                "パスが存在しません。現バージョンでは自動作成機能を付けていません。")});
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("missing"))));
+}
+
+struct ExtensionCase {
+  const char* typed;
+  const char* returned;
+};
+
+class ProjectExtensionTest : public testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(ProjectExtensionTest, AppendsQrxUnlessTheNameEndsInItExactly) {
+  EXPECT_EQ(WithProjectExtension(QString::fromUtf8(GetParam().typed)),
+            QString::fromUtf8(GetParam().returned));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectExtensionTest,
+                         testing::Values(ExtensionCase{"/a/novel.QRX", "/a/novel.QRX"},
+                                         ExtensionCase{"/a/novel", "/a/novel.QRX"},
+                                         ExtensionCase{"/a/novel.qrx", "/a/novel.qrx.QRX"},
+                                         ExtensionCase{"/a/novel.Qrx", "/a/novel.Qrx.QRX"},
+                                         ExtensionCase{"/a/novel.txt", "/a/novel.txt.QRX"}));
+
+TEST_F(StartDialogTest, BrowseFillsTheBoxWithTheQrxNameAndCancelKeepsIt) {
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.show();
+  ModalScript modals;
+  modals.Then<QFileDialog>([&](QFileDialog* files) {
+    EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(files->nameFilters(), QStringList{QStringLiteral("ZUNTAノベルプロジェクト (*.QRX)")});
+    files->selectFile(Path(QStringLiteral("mynovel.qrx")));
+    static_cast<QDialog*>(files)->accept();
+  });
+  dialog.BrowseSaveButton()->click();
+  EXPECT_EQ(dialog.NewNovelFileNameBox()->text(), Path(QStringLiteral("mynovel.qrx.QRX")));
+
+  modals.Then<QFileDialog>([](QFileDialog* files) { files->reject(); });
+  dialog.BrowseToConvertButton()->click();
+  EXPECT_EQ(dialog.FileNameToConvertBox()->text(),
+            QDir::homePath() + QStringLiteral("/ZUNTAProjects/Untitled.QRX"));
+
+  Write(QStringLiteral("there.QRX"), "x\r\ny\r\n");
+  modals.Then<QFileDialog>([&](QFileDialog* files) {
+    EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFile);
+    files->selectFile(Path(QStringLiteral("there.QRX")));
+    static_cast<QDialog*>(files)->accept();
+  });
+  dialog.BrowseLoadButton()->click();
+  EXPECT_EQ(dialog.LoadFileNameBox()->text(), Path(QStringLiteral("there.QRX")));
+  EXPECT_TRUE(modals.Done());
+}
+
+TEST_F(StartDialogTest, ClosingTheDialogRejectsIt) {
+  EditorState state;
+  StartDialog dialog(state);
+  QTimer::singleShot(0, &dialog, &QDialog::close);
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+}  // namespace
