@@ -16,6 +16,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   # tests and benchmarks, headless runs, screen captures and screenshots
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps imagemagick
+  # real key strokes for the end-to-end runs of built programs and the editor
+  xdotool
   # measuring the loudness of captured sound in the benchmarks
   sox
 )

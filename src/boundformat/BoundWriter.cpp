@@ -21,44 +21,63 @@ QString NameProblem(const QString& name) {
   return QString();
 }
 
-BoundBuild Refused(const QString& problem) {
-  BoundBuild build;
-  build.problem = problem;
-  return build;
+BoundIndexPlan Refused(BoundRefusal refusal, const QString& problem) {
+  BoundIndexPlan plan;
+  plan.refusal = refusal;
+  plan.problem = problem;
+  return plan;
 }
 
 }  // namespace
 
-BoundBuild BuildBoundExecutable(const std::string& kernel, const std::vector<BoundFile>& files) {
+BoundIndexPlan PlanBoundIndex(const std::vector<BoundFileSize>& files) {
   std::vector<IndexEntry> entries;
   entries.reserve(files.size());
   uint64_t dataLength = 0;
-  for (const BoundFile& file : files) {
+  for (const BoundFileSize& file : files) {
     const QString problem = NameProblem(file.name);
     if (!problem.isEmpty()) {
-      return Refused(problem);
+      return Refused(BoundRefusal::BadName, problem);
     }
-    entries.push_back({EncodeCp932(file.name), file.contents.size(), dataLength});
-    dataLength += file.contents.size();
-  }
-  const std::string index = IndexText(entries);
-  if (index.size() > kMaxIndexTextLength) {
-    return Refused(QStringLiteral("ファイル索引が %1 バイトになり、上限の %2 "
-                                  "バイトを超えます。ファイルの数を減らしてください。")
-                       .arg(index.size())
-                       .arg(kMaxIndexTextLength));
+    entries.push_back({EncodeCp932(file.name), file.length, dataLength});
+    dataLength += file.length;
   }
   if (dataLength <= kDataAreaMustExceed) {
     return Refused(
+        BoundRefusal::TooLittleData,
         QStringLiteral(
             "結合するファイルの合計が %1 バイトです。%2 バイトより多くなければなりません。")
             .arg(dataLength)
             .arg(kDataAreaMustExceed));
   }
+  BoundIndexPlan plan;
+  plan.indexText = IndexText(entries);
+  if (plan.indexText.size() > kMaxIndexTextLength) {
+    return Refused(BoundRefusal::IndexTooLong,
+                   QStringLiteral("ファイル索引が %1 バイトになり、上限の %2 "
+                                  "バイトを超えます。ファイルの数を減らしてください。")
+                       .arg(plan.indexText.size())
+                       .arg(kMaxIndexTextLength));
+  }
+  plan.dataLength = dataLength;
+  return plan;
+}
+
+BoundBuild BuildBoundExecutable(const std::string& kernel, const std::vector<BoundFile>& files) {
+  std::vector<BoundFileSize> sizes;
+  sizes.reserve(files.size());
+  for (const BoundFile& file : files) {
+    sizes.push_back({file.name, file.contents.size()});
+  }
+  const BoundIndexPlan plan = PlanBoundIndex(sizes);
   BoundBuild build;
-  build.executable.reserve(kernel.size() + index.size() + dataLength);
+  if (plan.refusal != BoundRefusal::None) {
+    build.problem = plan.problem;
+    return build;
+  }
+  build.executable.reserve(kernel.size() + plan.indexText.size() + plan.dataLength);
   build.executable += kernel;
-  build.executable += index;
+  build.executable += plan.indexText;
   for (const BoundFile& file : files) {
     const size_t start = build.executable.size();
     build.executable += file.contents;

@@ -4,15 +4,23 @@
 #include <QSaveFile>
 
 std::optional<std::string> ReadWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  QByteArray bytes;
+  if (!ReadWholeFile(path, bytes).isEmpty()) {
     return std::nullopt;
   }
   return bytes.toStdString();
+}
+
+QString ReadWholeFile(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return file.errorString();
+  }
+  bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return file.errorString();
+  }
+  return QString();
 }
 
 QString WriteWholeFile(const QString& path, const std::string& bytes) {

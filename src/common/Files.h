@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const QString& path);
+
+// Reads the file's bytes into bytes. Returns an empty text on success, else the system's
+// description of why it could not be read.
+QString ReadWholeFile(const QString& path, QByteArray& bytes);
 
 // Writes bytes to path through a temporary file in the same folder, so that a failure leaves
 // the earlier file untouched. Returns an empty text on success, else why it failed.

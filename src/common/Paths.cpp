@@ -30,20 +30,30 @@ QString ProgramFolder() {
   return folder;
 }
 
-ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
+QString NameOutsideFolder(const QString& name) {
   QString relative = name;
   relative.replace(u'\\', u'/');
   if (relative.isEmpty()) {
-    return {QString(), QStringLiteral("ファイル名が空です。")};
+    return QStringLiteral("ファイル名が空です。");
   }
   if (relative.startsWith(u'/') || (relative.size() >= 2 && relative[1] == u':')) {
-    return {QString(), QStringLiteral("ファイル名「%1」は絶対パスです。").arg(name)};
+    return QStringLiteral("ファイル名「%1」は絶対パスです。").arg(name);
   }
+  if (relative.split(u'/').contains(QLatin1String(".."))) {
+    return QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name);
+  }
+  return QString();
+}
+
+ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
+  const QString refused = NameOutsideFolder(name);
+  if (!refused.isEmpty()) {
+    return {QString(), refused};
+  }
+  QString relative = name;
+  relative.replace(u'\\', u'/');
   QDir dir(folder);
   const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
-  if (parts.contains(QLatin1String(".."))) {
-    return {QString(), QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
-  }
   for (qsizetype i = 0; i < parts.size(); ++i) {
     const QString& part = parts[i];
     if (part == QLatin1String(".")) {

@@ -13,6 +13,10 @@ struct ResolvedPath {
   QString error;  // why the name was refused; empty when it was accepted
 };
 
+// Why name cannot stand for a file inside a folder: it is empty, absolute, or climbs out with
+// ".." ("\" or "/" between parts). Empty when it can; the file system is not asked.
+QString NameOutsideFolder(const QString& name);
+
 // Resolves a relative name ("\" or "/" between parts) inside folder, finding each part whatever
 // its letter case (an exact match wins). An absolute name, or one that climbs out of the folder
 // with "..", is refused. A name whose file does not exist resolves to the path it would have.

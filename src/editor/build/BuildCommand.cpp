@@ -1,0 +1,52 @@
+#include "editor/build/BuildCommand.h"
+
+#include <QFileInfo>
+#include <iostream>
+
+#include "editor/build/CompileAndRun.h"
+#include "editor/build/ConsoleDialogue.h"
+#include "editor/project/ProjectFile.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "使い方: zuntaedit --build PROJECT.QRX [--exe NAME]" << std::endl;
+  return 1;
+}
+
+}  // namespace
+
+int RunBuildCommand(const QStringList& arguments) {
+  QString project;
+  QString exeName;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--exe") && i + 1 < arguments.size()) {
+      exeName = arguments[++i];
+    } else if (project.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
+      project = arguments[i];
+    } else {
+      return Usage();
+    }
+  }
+  if (project.isEmpty()) {
+    return Usage();
+  }
+  EditorState state;
+  const QString path = QFileInfo(project).absoluteFilePath();
+  if (!LoadProject(state, path)) {
+    std::cerr << QStringLiteral("読み込みエラーです: %1").arg(path).toStdString() << std::endl;
+    return 1;
+  }
+  RebuildFileList(state);
+  if (!exeName.isEmpty()) {
+    state.ExeName = WithExeExtension(exeName);
+  }
+  ConsoleDialogue dialogue;
+  const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue);
+  if (!outcome.succeeded) {
+    return 1;
+  }
+  std::cout << QStringLiteral("%1 に書き出しました。").arg(outcome.program).toStdString()
+            << std::endl;
+  return 0;
+}

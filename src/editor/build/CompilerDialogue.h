@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// What the compiler asks of whoever runs it: the editing window answers with message boxes, the
+// command line prints and gives up.
+
+// The caption of the compiler's error message.
+inline const QString kCompilerCaption = QStringLiteral("コンパイラ");
+
+// The text of the error message: the system's description of the error, a line break, the name
+// of the file it concerns.
+inline QString ErrorMessageText(const QString& description, const QString& currentName) {
+  return description + u'\n' + currentName;
+}
+
+// The answer to the error message "コンパイラ".
+enum class ErrorChoice { Abort, Retry, Ignore };
+
+class CompilerDialogue {
+ public:
+  virtual ~CompilerDialogue() = default;
+
+  // The error message: the system's description of the error, then the file it concerns (may be
+  // empty). Retry repeats the failing step, Ignore goes on without it, Abort ends the build.
+  virtual ErrorChoice AskAboutError(const QString& description, const QString& currentName) = 0;
+
+  // A refusal the user can only acknowledge: a check that failed, a name that cannot be used.
+  virtual void Tell(const QString& text) = 0;
+};

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "common/Cp932.h"
+#include "editor/build/BuildCommand.h"
+#include "editor/build/ProjectFolder.h"
+
+namespace {
+
+// A copy of the sample novel whose project file lists only top.txt; the editor's data files are
+// those beside the built editor.
+class BuildCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    const QDir demo(QStringLiteral(ZUNTA_SOURCE_DIR "/samples/demo"));
+    for (const QString& name : demo.entryList(QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(demo.filePath(name), project_.Path() + name));
+    }
+    project_.Write(QStringLiteral("demo.QRX"), "Untitled.EXE\r\n.\r\ntop.txt\r\n");
+  }
+
+  int Build(const QStringList& more = {}) {
+    return RunBuildCommand(QStringList(project_.Path() + QStringLiteral("demo.QRX")) + more);
+  }
+
+  ProjectFolder project_;
+};
+
+TEST_F(BuildCommandTest, ScansSavesAndBuildsTheSampleNovel) {
+  ASSERT_EQ(Build(), 0);
+  const QFileInfo program(project_.Path() + QStringLiteral("Untitled.EXE"));
+  EXPECT_TRUE(program.isExecutable());
+  const std::string kernel =
+      project_.Read(QStringLiteral("Untitled.EXE"))
+          .substr(0, QFileInfo(QStringLiteral(ZUNTA_BIN_DIR "/zunta")).size());
+  EXPECT_EQ(kernel, ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/zunta")));
+  const QStringList lines = SplitLines(DecodeCp932(project_.Read(QStringLiteral("demo.QRX"))));
+  EXPECT_EQ(lines.mid(0, 2), QStringList({"Untitled.EXE", "."}));
+  for (const char* name : {"top.txt", "town.mid", "bg.jpg", "chara.bmp", "chime.wav", "click.wav",
+                           "knock.wav", "night.mid", "night.gif", "bell.wav"}) {
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(name))) << name;
+  }
+}
+
+TEST_F(BuildCommandTest, BuildsUnderTheNameGivenAndKeepsIt) {
+  ASSERT_EQ(Build({QStringLiteral("--exe"), QStringLiteral("game")}), 0);
+  EXPECT_TRUE(project_.Exists(QStringLiteral("game.EXE")));
+  EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
+  EXPECT_TRUE(DecodeCp932(project_.Read(QStringLiteral("demo.QRX")))
+                  .startsWith(QStringLiteral("game.EXE\r\n")));
+}
+
+TEST_F(BuildCommandTest, FailsWithStatus1OnARefusalOrAMissingProject) {
+  EXPECT_EQ(Build({QStringLiteral("--exe"), QStringLiteral("../game")}), 1);
+  project_.Write(QStringLiteral("demo.QRX"), "Untitled.EXE\r\n.\r\nbg.jpg\r\n");
+  EXPECT_EQ(Build(), 1);
+  EXPECT_EQ(RunBuildCommand({project_.Path() + QStringLiteral("none.QRX")}), 1);
+  EXPECT_EQ(RunBuildCommand({}), 1);
+  EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
+  EXPECT_FALSE(project_.Exists(QStringLiteral("game.EXE")));
+}
+
+}  // namespace
