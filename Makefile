@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run edit test bench clean
+.PHONY: deps build run edit test bench package clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -30,6 +30,10 @@ test: build
 
 bench: build
 	bash bench/run-all.sh $(BUILD)
+
+# A Debian package of both programs, their data, desktop entries, icons and the project file type.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

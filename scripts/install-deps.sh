@@ -20,6 +20,8 @@ packages=(
   xdotool
   # measuring the loudness of captured sound in the benchmarks
   sox
+  # checking the Debian package on a clean system (packaging/check-package.sh)
+  debootstrap
 )
 
 missing=()
