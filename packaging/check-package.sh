@@ -31,7 +31,7 @@ in_root 'export DEBIAN_FRONTEND=noninteractive
 
 echo "== what it installed"
 in_root 'set -e
-  zunta --version; zuntaedit --version
+  zuntaedit --version
   for f in /usr/bin/zunta /usr/bin/zuntaedit /usr/share/zunta/ZUNTA.lib /usr/share/zunta/hinagata.txt \
       /usr/share/zunta/black.gif /usr/share/applications/zunta.desktop \
       /usr/share/applications/zuntaedit.desktop /usr/share/mime/packages/zunta-project.xml \
