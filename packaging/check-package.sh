@@ -16,7 +16,7 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
 fi
 mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
 mountpoint -q "$root/dev" || mount --bind /dev "$root/dev"
-trap 'umount "$root/dev" "$root/proc"' EXIT
+trap 'umount -l "$root/dev" "$root/proc" || true' EXIT
 
 cp "$deb" "$root/tmp/zunta.deb"
 cp "$here/../tests/editor/build/play-to-end.sh" "$root/tmp/play-to-end.sh"
