@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build run edit test bench clean sanitize fuzz
+.PHONY: deps build run edit test bench package clean sanitize fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -32,6 +32,10 @@ test: build
 
 bench: build
 	bash bench/run-all.sh $(BUILD)
+
+# A Debian package of both programs, their data, desktop entries, icons and the project file type.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The sanitizer build (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in a folder of its
 # own: `make sanitize` runs every test under it, `make fuzz` builds the fuzz targets there and

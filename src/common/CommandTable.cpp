@@ -1,12 +1,18 @@
 #include "common/CommandTable.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <iterator>
 
 namespace {
 
-#define ZUNTA_LITERAL(literal, handler) QLatin1StringView(literal),
+#define ZUNTA_LITERAL(literal, handler, arguments) QLatin1StringView(literal),
 const QLatin1StringView kLiterals[] = {ZUNTA_COMMANDS(ZUNTA_LITERAL)};
 #undef ZUNTA_LITERAL
+
+#define ZUNTA_ARGUMENTS(literal, handler, arguments) QLatin1StringView(arguments),
+const QLatin1StringView kArguments[] = {ZUNTA_COMMANDS(ZUNTA_ARGUMENTS)};
+#undef ZUNTA_ARGUMENTS
 
 }  // namespace
 
@@ -20,8 +26,19 @@ LineClass ClassifyLine(QStringView line) {
   if (!line.isEmpty() && !line.contains(u'<')) {
     return {LineKind::Text, -1};
   }
+  // Every literal starts with "<", so a literal occurs in the line exactly when it starts at one
+  // of the line's "<": testing there alone finds the same first row, many times faster.
+  QVarLengthArray<qsizetype, 8> starts;
+  for (qsizetype p = line.indexOf(u'<'); p >= 0; p = line.indexOf(u'<', p + 1)) {
+    starts.append(p);
+  }
   for (int k = 0; k < CommandCount(); ++k) {
-    if (line.contains(kLiterals[k])) {
+    const QLatin1StringView literal = kLiterals[k];
+    const bool occurs = std::any_of(starts.begin(), starts.end(), [&](qsizetype p) {
+      return p + 1 < line.size() && line[p + 1] == QLatin1Char(literal[1]) &&
+             line.mid(p).startsWith(literal);
+    });
+    if (occurs) {
       return {LineKind::Command, k};
     }
   }
@@ -34,4 +51,8 @@ int CommandCount() {
 
 QLatin1StringView CommandLiteral(int k) {
   return kLiterals[k];
+}
+
+QLatin1StringView CommandArguments(int k) {
+  return kArguments[k];
 }

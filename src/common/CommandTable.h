@@ -6,74 +6,76 @@
 // The script commands, one row each, in the order a line is tested against them: the first
 // literal that the line contains names its command. Where one literal contains another the
 // longer comes first ("<SelectEX" before "<Select", "<PlaySEASync" before "<PlaySE").
-// X(literal, handler): the player binds each row to its handler; the editor's highlighting, the
-// scanner and the script checker read the literals, so none of them can disagree with the player.
-#define ZUNTA_COMMANDS(X)                            \
-  X("<File Change to", FileChangeTo)                 \
-  X("<Image Load", ImageLoad)                        \
-  X("<Splite Load", SpliteLoad)                      \
-  X("<Image Draw", ImageDraw)                        \
-  X("<Image Update", ImageUpdateCommand)             \
-  X("<SelectEX", SelectEX)                           \
-  X("<Select", Select)                               \
-  X("<Jump to", JumpTo)                              \
-  X("<Wait Keys>", WaitKeys)                         \
-  X("<Wait KeyIn>", WaitKeyIn)                       \
-  X("<Wait Mouse>", WaitMouse)                       \
-  X("<Save", Save)                                   \
-  X("<Load", Load)                                   \
-  X("<PlayBGM", PlayBGM)                             \
-  X("<PlaySEASync", PlaySEASync)                     \
-  X("<PlaySE", PlaySE)                               \
-  X("<SetStringsWithDefault", SetStringsWithDefault) \
-  X("<SetStrings", SetStrings)                       \
-  X("<CompStr", CompStr)                             \
-  X("<AutoSetStr", AutoSetStr)                       \
-  X("<SetFlag", SetFlag)                             \
-  X("<JumpByFlag", JumpByFlag)                       \
-  X("<JumpByMouseBuffer", JumpByMouseBuffer)         \
-  X("<Locate", Locate)                               \
-  X("<SetTextArea", SetTextAreaCommand)              \
-  X("<SetFontSize", SetFontSize)                     \
-  X("<SetFontColor", SetFontColor)                   \
-  X("<PutText", PutTextCommand)                      \
-  X("<ClearBuffer>", ClearBuffer)                    \
-  X("<ClearMouseBuffer>", ClearMouseBuffer)          \
-  X("<END>", End)                                    \
-  X("<SetCaption", SetCaption)                       \
-  X("<Hold", Hold)                                   \
-  X("<Splite Draw", SpliteDraw)                      \
-  X("<CalcFlags", CalcFlags)                         \
-  X("<CheckKeyBuffer", CheckKeyBuffer)               \
-  X("<ClearKeyBuffer>", ClearKeyBuffer)              \
-  X("<ClearSpliteBuffer>", ClearSpliteBuffer)        \
-  X("<FontChange", FontChange)                       \
-  X("<SetFontShadowColor", SetFontShadowColor)       \
-  X("<SetShadowOffset", SetShadowOffset)             \
-  X("<SetFontBold", SetFontBold)                     \
-  X("<SetFontItalic", SetFontItalic)                 \
-  X("<LetKeyBuffer", LetKeyBuffer)                   \
-  X("<LetMouseBuffer", LetMouseBuffer)               \
-  X("<CompNum", CompNum)                             \
-  X("<GetTickCount", GetTickCountCommand)            \
-  X("<PosInit>", PosInitCommand)                     \
-  X("<PTO>", PTOCommand)                             \
-  X("<BeginLoop", BeginLoop)                         \
-  X("<EndLoop", EndLoop)                             \
-  X("<InRect", InRect)                               \
-  X("<ChangeWindowSize", ChangeWindowSizeCommand)    \
-  X("<DispEffect", DispEffect)                       \
-  X("<StepText", StepText)                           \
-  X("<SetCharSpace", SetCharSpace)                   \
-  X("<EnableMessageSkip", EnableMessageSkip)         \
-  X("<AutoPTO", AutoPTOCommand)                      \
-  X("<Image Show", ImageShow)                        \
-  X("<DownToneD", DownToneD)                         \
-  X("<DownTone", DownTone)                           \
-  X("<SetSelectPos", SetSelectPos)                   \
-  X("<SpliteDownTone", SpliteDownTone)               \
-  X("<JumpAtClose", JumpAtClose)                     \
-  X("<DisabledRightClick", DisabledRightClick)
+// X(literal, handler, arguments): the player binds each row to its handler; the editor's
+// highlighting, the scanner and the script checker read the literals and the arguments, so none
+// of them can disagree with the player. The arguments are one letter per argument, in order, as
+// ArgKind below spells them.
+#define ZUNTA_COMMANDS(X)                                    \
+  X("<File Change to", FileChangeTo, "FE")                   \
+  X("<Image Load", ImageLoad, "G")                           \
+  X("<Splite Load", SpliteLoad, "G")                         \
+  X("<Image Draw", ImageDraw, "NNNNNN")                      \
+  X("<Image Update", ImageUpdateCommand, "N")                \
+  X("<SelectEX", SelectEX, "CTJTJTJTJTJ")                    \
+  X("<Select", Select, "CTJTJTJTJTJ")                        \
+  X("<Jump to", JumpTo, "J")                                 \
+  X("<Wait Keys>", WaitKeys, "")                             \
+  X("<Wait KeyIn>", WaitKeyIn, "")                           \
+  X("<Wait Mouse>", WaitMouse, "")                           \
+  X("<Save", Save, "A")                                      \
+  X("<Load", Load, "A")                                      \
+  X("<PlayBGM", PlayBGM, "M")                                \
+  X("<PlaySEASync", PlaySEASync, "W")                        \
+  X("<PlaySE", PlaySE, "W")                                  \
+  X("<SetStringsWithDefault", SetStringsWithDefault, "VTTT") \
+  X("<SetStrings", SetStrings, "VTT")                        \
+  X("<CompStr", CompStr, "TTJJ")                             \
+  X("<AutoSetStr", AutoSetStr, "VT")                         \
+  X("<SetFlag", SetFlag, "VN")                               \
+  X("<JumpByFlag", JumpByFlag, "VNJJ")                       \
+  X("<JumpByMouseBuffer", JumpByMouseBuffer, "NJJ")          \
+  X("<Locate", Locate, "NN")                                 \
+  X("<SetTextArea", SetTextAreaCommand, "NNNN")              \
+  X("<SetFontSize", SetFontSize, "N")                        \
+  X("<SetFontColor", SetFontColor, "NNN")                    \
+  X("<PutText", PutTextCommand, "T")                         \
+  X("<ClearBuffer>", ClearBuffer, "")                        \
+  X("<ClearMouseBuffer>", ClearMouseBuffer, "")              \
+  X("<END>", End, "")                                        \
+  X("<SetCaption", SetCaption, "T")                          \
+  X("<Hold", Hold, "N")                                      \
+  X("<Splite Draw", SpliteDraw, "NNNN")                      \
+  X("<CalcFlags", CalcFlags, "TVN")                          \
+  X("<CheckKeyBuffer", CheckKeyBuffer, "JJ")                 \
+  X("<ClearKeyBuffer>", ClearKeyBuffer, "")                  \
+  X("<ClearSpliteBuffer>", ClearSpliteBuffer, "")            \
+  X("<FontChange", FontChange, "T")                          \
+  X("<SetFontShadowColor", SetFontShadowColor, "NNN")        \
+  X("<SetShadowOffset", SetShadowOffset, "NN")               \
+  X("<SetFontBold", SetFontBold, "N")                        \
+  X("<SetFontItalic", SetFontItalic, "N")                    \
+  X("<LetKeyBuffer", LetKeyBuffer, "V")                      \
+  X("<LetMouseBuffer", LetMouseBuffer, "V")                  \
+  X("<CompNum", CompNum, "NNV")                              \
+  X("<GetTickCount", GetTickCountCommand, "V")               \
+  X("<PosInit>", PosInitCommand, "")                         \
+  X("<PTO>", PTOCommand, "")                                 \
+  X("<BeginLoop", BeginLoop, "IIH")                          \
+  X("<EndLoop", EndLoop, "K")                                \
+  X("<InRect", InRect, "IIIIJ")                              \
+  X("<ChangeWindowSize", ChangeWindowSizeCommand, "II")      \
+  X("<DispEffect", DispEffect, "II")                         \
+  X("<StepText", StepText, "N")                              \
+  X("<SetCharSpace", SetCharSpace, "NN")                     \
+  X("<EnableMessageSkip", EnableMessageSkip, "N")            \
+  X("<AutoPTO", AutoPTOCommand, "N")                         \
+  X("<Image Show", ImageShow, "GN")                          \
+  X("<DownToneD", DownToneD, "NNNN")                         \
+  X("<DownTone", DownTone, "NNN")                            \
+  X("<SetSelectPos", SetSelectPos, "NNN")                    \
+  X("<SpliteDownTone", SpliteDownTone, "NNN")                \
+  X("<JumpAtClose", JumpAtClose, "J")                        \
+  X("<DisabledRightClick", DisabledRightClick, "N")
 
 // What a script line is to the player.
 enum class LineKind {
@@ -95,3 +97,24 @@ LineClass ClassifyLine(QStringView line);
 // The number of rows of the command table, and the literal of row k.
 int CommandCount();
 QLatin1StringView CommandLiteral(int k);
+
+// What an argument of a command is, as the letters of the table's third column spell it.
+enum class ArgKind : char {
+  Text = 'T',         // any text
+  Number = 'N',       // a number
+  Integer = 'I',      // a number rounded to a 16-bit integer
+  Variable = 'V',     // a variable number, 0 to 99
+  Jump = 'J',         // a line of the script (-1 to 5000) or a label number above 5000
+  Script = 'F',       // the name of a script file
+  StartLine = 'E',    // a line or label of the script named by the argument before it
+  Picture = 'G',      // the name of a picture file
+  Music = 'M',        // the name of a MIDI file, or "STOP"
+  Sound = 'W',        // the name of a WAV file
+  SaveName = 'A',     // the name of a save, a plain file name
+  ChoiceCount = 'C',  // how many choices, 1 to 5; each is a text and a Jump after it
+  LoopHead = 'H',     // the number of the loop that a <BeginLoop> line starts
+  LoopEnd = 'K',      // the number of the loop that an <EndLoop> line returns to
+};
+
+// The arguments of row k, one ArgKind letter each.
+QLatin1StringView CommandArguments(int k);

@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,20 @@ bool IsBlank(QChar c) {
 locale_t CLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
   return locale;
+}
+
+QString WithoutBlanks(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), IsBlank)) {
+    return text;
+  }
+  QString compact;
+  compact.reserve(text.size());
+  for (QChar c : text) {
+    if (!IsBlank(c)) {
+      compact.append(c);
+    }
+  }
+  return compact;
 }
 
 }  // namespace
@@ -67,19 +82,18 @@ qsizetype LeadingNumberLength(const QString& text) {
 }
 
 double ReadNumber(const QString& text) {
-  QString compact;
-  compact.reserve(text.size());
-  for (QChar c : text) {
-    if (!IsBlank(c)) {
-      compact.append(c);
-    }
-  }
+  const QString compact = WithoutBlanks(text);
   const qsizetype length = LeadingNumberLength(compact);
   if (length == 0) {
     return 0.0;
   }
   const std::string ascii = compact.left(length).toStdString();
   return strtod_l(ascii.c_str(), nullptr, CLocale());
+}
+
+bool IsWholeNumber(const QString& text) {
+  const QString compact = WithoutBlanks(text);
+  return !compact.isEmpty() && LeadingNumberLength(compact) == compact.size();
 }
 
 double RoundHalfEven(double value) {

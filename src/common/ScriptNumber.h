@@ -13,6 +13,9 @@ double ReadNumber(const QString& text);
 // The length of the longest leading decimal number of text (no blanks removed); 0 when none.
 qsizetype LeadingNumberLength(const QString& text);
 
+// Whether the whole text, blanks aside, is one number as ReadNumber reads it.
+bool IsWholeNumber(const QString& text);
+
 // Rounds to the nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
 

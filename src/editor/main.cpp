@@ -1,18 +1,72 @@
 // zuntaedit: the editor. Its command line picks what runs: with no argument the start dialog,
-// with a project file the editing window on that project, with --build PROJECT.QRX [--exe NAME]
-// the build alone, without a window.
-#include <QCoreApplication>
+// with a project file the editing window on that project; the options below run without a
+// window.
 #include <QString>
-#include <string_view>
+#include <QStringList>
+#include <iostream>
 
 #include "editor/build/BuildCommand.h"
+#include "editor/check/CheckCommand.h"
 #include "editor/ui/EditorApp.h"
 
+namespace {
+
+// Status of a command line that cannot be used, as other programs on the system use it.
+constexpr int kUsageStatus = 2;
+
+const char kUsage[] =
+    "使い方: zuntaedit [PROJECT.QRX]\n"
+    "       zuntaedit --check PROJECT.QRX\n"
+    "       zuntaedit --build PROJECT.QRX [--exe NAME]\n"
+    "\n"
+    "  PROJECT.QRX            そのプロジェクトの編集画面を開きます（なければ起動画面）\n"
+    "  --check PROJECT.QRX    スクリプトをチェックし、見つけたことを「ファイル:行: 内容」の形で\n"
+    "                         1 件 1 行で表示します。エラーがあれば終了コードは 1 です\n"
+    "  --build PROJECT.QRX    プロジェクトをひとつのプログラムにまとめます（起動はしません）\n"
+    "    --exe NAME           まとめるプログラムの名前\n"
+    "  --help                 この説明を表示します\n"
+    "  --version              版を表示します\n";
+
+int Help(const QStringList&) {
+  std::cout << kUsage;
+  return 0;
+}
+
+int Version(const QStringList&) {
+  std::cout << "zuntaedit " ZUNTA_VERSION "\n";
+  return 0;
+}
+
+// The options that run without a window, each with what runs it on the arguments after it.
+const struct {
+  const char* option;
+  int (*run)(const QStringList& arguments);
+} kCommands[] = {
+    {"--help", Help},
+    {"--version", Version},
+    {"--check", RunCheckCommand},
+    {"--build", RunBuildCommand},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "--build") {
-    QCoreApplication app(argc, argv);
-    return RunBuildCommand(QCoreApplication::arguments().mid(2));
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) {
+    arguments.append(QString::fromLocal8Bit(argv[i]));
   }
-  const QString project = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-  return RunEditor(argc, argv, project);
+  if (!arguments.isEmpty()) {
+    for (const auto& command : kCommands) {
+      if (arguments[0] == QLatin1String(command.option)) {
+        return command.run(arguments.mid(1));
+      }
+    }
+    if (arguments[0].startsWith(QLatin1String("-")) || arguments.size() > 1) {
+      std::cerr << "zuntaedit: " << arguments.join(u' ').toStdString()
+                << " は使えない引数です。\n\n"
+                << kUsage;
+      return kUsageStatus;
+    }
+  }
+  return RunEditor(argc, argv, arguments.value(0));
 }

@@ -16,6 +16,7 @@
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/CommandTemplates.h"
 #include "editor/ui/EditorMessages.h"
+#include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/ScriptHighlighter.h"
 #include "platform/FontFaces.h"
 #include "platform/Keyboard.h"
@@ -147,6 +148,8 @@ void EditingWindow::BuildMenus() {
   menuOption_ = tools->addAction(QStringLiteral("フォントオプション(&O)"), this,
                                  &EditingWindow::ChooseEditorFont);
   scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
+
+  new ScriptCheckPanel(this);
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);

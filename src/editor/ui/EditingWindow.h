@@ -64,6 +64,10 @@ class EditingWindow : public QMainWindow {
   void DeleteRow(int row);
   void DropFiles(const QStringList& paths);
 
+  // Opens the project's text file name, unless it is open already, and puts the caret at the
+  // start of line (counted from 1). Returns whether the file is open.
+  bool OpenTextAtLine(const QString& name, int line);
+
   // Looks for text from the caret on, wrapping to the start; selects it when found.
   bool FindText(const QString& text);
 

@@ -1,6 +1,8 @@
 // The editing window's work on files: the open text, the file list and its preview, drops.
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTextBlock>
+#include <algorithm>
 
 #include "common/Files.h"
 #include "editor/project/EditorData.h"
@@ -168,6 +170,22 @@ void EditingWindow::DoubleClickRow(int row) {
     InsertCommandLine(text1_, QStringLiteral("<Image Load:") + name + QStringLiteral(":>\n") +
                                   QStringLiteral("<Image Draw:0:0:640:480:0:0:>"));
   }
+}
+
+bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
+  const ResolvedPath path = ProjectFilePath(state_, name);
+  const bool open = state_.TextFileOpen && path.error.isEmpty() && path.path == openPath_;
+  if (!open && !OpenTextRow(name)) {
+    return false;
+  }
+  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
+             state_.CurrentFile;
+  UpdateCaption();
+  QTextCursor cursor(text1_->document()->findBlockByNumber(std::max(0, line - 1)));
+  text1_->setTextCursor(cursor);
+  text1_->centerCursor();
+  text1_->setFocus();
+  return true;
 }
 
 void EditingWindow::DeleteRow(int row) {

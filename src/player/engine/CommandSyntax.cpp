@@ -1,12 +1,12 @@
 #include "player/engine/CommandSyntax.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
 #include "common/Fields.h"
 #include "common/ScriptNumber.h"
+#include "common/ScriptRules.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 
@@ -16,18 +16,6 @@ namespace {
 // below it; a string variable that contains its own placeholder would grow without end, and its
 // text stays as it has become when the next value would pass the bound.
 constexpr qsizetype kMostSubstitutedCharacters = 64 * 1024;
-
-const std::array<QLatin1String, 4> kPrefixes = {QLatin1String("%Mou"), QLatin1String("%Fla"),
-                                                QLatin1String("%Tex"), QLatin1String("%Str")};
-
-bool HoldsPlaceholderPrefix(const QString& text) {
-  for (const QLatin1String& prefix : kPrefixes) {
-    if (text.contains(prefix)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // The cell number written in the two characters at position at of text, when it is 0..99.
 std::optional<int> CellAt(const QString& text, qsizetype at) {

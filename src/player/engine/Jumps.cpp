@@ -1,6 +1,7 @@
 #include "player/engine/Jumps.h"
 
 #include "common/ScriptNumber.h"
+#include "common/ScriptRules.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 
@@ -16,10 +17,9 @@ void JumpToLine(double target) {
     s.CurrentLine = static_cast<int16_t>(*line);
     return;
   }
-  const QString label = FormatNumber(target).right(4);
+  const QString label = LabelEnding(target);
   for (int i = 0; i <= PlayerState::kLastLine; ++i) {
-    const QString& line = s.ScriptLines[i];
-    if (line.contains(QLatin1String("//")) && line.right(4) == label) {
+    if (LabelEndingOf(s.ScriptLines[i]) == label) {
       s.CurrentLine = static_cast<int16_t>(i);
     }
   }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/ScriptRules.h"
+
 // A display-mode record: the settings that full-screen mode switches between.
 struct DisplayMode {
   int32_t width = 0;
@@ -15,9 +17,9 @@ struct DisplayMode {
 // Everything the player remembers beyond a single command. Booleans are 16-bit integers holding
 // -1 for true and 0 for false; fields used as flags with the value 1 say so.
 struct PlayerState {
-  static constexpr int kScriptCells = 5003;  // ScriptLines 0..5002
-  static constexpr int kLastLine = 5000;     // the main loop runs indices 0..5000
-  static constexpr int kVariables = 100;
+  static constexpr int kScriptCells = 5003;          // ScriptLines 0..5002
+  static constexpr int kLastLine = kLastScriptLine;  // the main loop runs indices 0..5000
+  static constexpr int kVariables = kVariableCount;
 
   int16_t InputArrived = 0;  // 1: a click or key reached the script
   std::array<QString, kScriptCells> ScriptLines;

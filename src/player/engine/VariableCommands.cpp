@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/ScriptNumber.h"
+#include "common/ScriptRules.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "player/engine/Commands.h"
@@ -22,11 +23,6 @@ int64_t DivisionOperand(double value) {
     throw ScriptError(QStringLiteral("割り算の値 %1 が大きすぎます。").arg(FormatNumber(value)));
   }
   return *rounded;
-}
-
-// The last four characters of a loop head for loop number m: "00", m, ":>".
-QString LoopHeadEnding(int m) {
-  return (QStringLiteral("00") + FormatNumber(m) + QStringLiteral(":>")).right(4);
 }
 
 }  // namespace
@@ -146,8 +142,7 @@ void EndLoop(const Args& a) {
   s.Flags[51] += 1;
   const QString ending = LoopHeadEnding(m);
   for (int i = 0; i <= PlayerState::kLastLine; ++i) {
-    const QString& line = s.ScriptLines[i];
-    if (line.contains(QLatin1String("<BeginLoop")) && line.right(4) == ending) {
+    if (LoopHeadEndingOf(s.ScriptLines[i]) == ending) {
       s.CurrentLine = static_cast<int16_t>(i);
     }
   }

@@ -1,0 +1,70 @@
+#include "editor/ui/ScriptCheckPanel.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include "editor/check/ScriptChecker.h"
+#include "editor/ui/EditingWindow.h"
+
+namespace {
+
+// Where each row's finding lies: its file and line.
+constexpr int kFileRole = Qt::UserRole;
+constexpr int kLineRole = Qt::UserRole + 1;
+
+}  // namespace
+
+ScriptCheckPanel::ScriptCheckPanel(EditingWindow* window)
+    : QDockWidget(QStringLiteral("スクリプトチェック"), window),
+      window_(window),
+      list_(new QListWidget(this)) {
+  setObjectName(QStringLiteral("ScriptCheckPanel"));
+  setFeatures(QDockWidget::DockWidgetClosable);
+  setWidget(list_);
+  window->addDockWidget(Qt::BottomDockWidgetArea, this);
+  hide();
+  QObject::connect(window->ScriptCheckAction(), &QAction::triggered, this,
+                   &ScriptCheckPanel::Check);
+  QObject::connect(list_, &QListWidget::itemActivated, this,
+                   [this](QListWidgetItem* item) { OpenRow(list_->row(item)); });
+}
+
+void ScriptCheckPanel::Check() {
+  const EditorState& state = window_->State();
+  if (window_->Text1()->document()->isModified() && !window_->SaveOpenText()) {
+    return;
+  }
+  const std::vector<Finding> findings = CheckScripts(
+      state.ProjectFolder, QFileInfo(state.ProjectPath).fileName(), state.ProjectFiles);
+  list_->clear();
+  int warnings = 0;
+  for (const Finding& finding : findings) {
+    auto* item = new QListWidgetItem(FormatFinding(finding), list_);
+    item->setData(kFileRole, finding.file);
+    item->setData(kLineRole, finding.line);
+    if (IsWarning(finding.kind)) {
+      ++warnings;
+      item->setForeground(QColor(140, 90, 0));
+    } else {
+      item->setForeground(QColor(190, 0, 0));
+    }
+  }
+  if (findings.empty()) {
+    list_->addItem(QStringLiteral("スクリプトに問題は見つかりませんでした。"));
+  }
+  window_->statusBar()->showMessage(QStringLiteral("スクリプトチェック: エラー %1 件、警告 %2 件")
+                                        .arg(static_cast<int>(findings.size()) - warnings)
+                                        .arg(warnings));
+  show();
+}
+
+void ScriptCheckPanel::OpenRow(int row) {
+  const QListWidgetItem* item = list_->item(row);
+  // Findings about the project file's rows name no script to open.
+  const QString file = item == nullptr ? QString() : item->data(kFileRole).toString();
+  if (!file.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+    return;
+  }
+  window_->OpenTextAtLine(file, item->data(kLineRole).toInt());
+}

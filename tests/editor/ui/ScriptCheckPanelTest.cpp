@@ -1,0 +1,54 @@
+#include <QTextBlock>
+
+#include "EditorFixture.h"
+#include "editor/ui/ScriptCheckPanel.h"
+
+namespace {
+
+using ScriptCheckPanelTest = EditorFixture;
+
+TEST_F(ScriptCheckPanelTest, ListsTheFindingsAndADoubleClickOpensTheScriptAtTheLine) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<File Change to:sub.txt:-1:>\r\n<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("sub.txt"), "a\r\nb\r\n<Jump to:9001:>\r\n");
+  Open({QStringLiteral("top.txt"), QStringLiteral("gone.gif")});
+  auto* panel = window_->findChild<ScriptCheckPanel*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isVisible());
+  window_->ScriptCheckAction()->trigger();
+  EXPECT_TRUE(panel->isVisible());
+  QListWidget* list = panel->List();
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("sub.txt:3: エラー: ")));
+  EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("top.txt:2: エラー: ")));
+
+  // A real double click on the first row: sub.txt opens with the caret on its third line.
+  const QRect row = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("sub.txt"));
+  EXPECT_EQ(Text(), QStringLiteral("a\nb\n<Jump to:9001:>"));
+  EXPECT_EQ(window_->Text1()->textCursor().blockNumber(), 2);
+
+  // The second row is in another file: that one opens, at its line.
+  panel->OpenRow(1);
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
+  EXPECT_EQ(window_->Text1()->textCursor().blockNumber(), 1);
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
+TEST_F(ScriptCheckPanelTest, UnsavedEditsAreSavedAndCheckedAndACleanProjectSaysSo) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
+  Open({QStringLiteral("top.txt")});
+  DoubleClick(QStringLiteral("top.txt"));
+  window_->Text1()->setPlainText(QStringLiteral("<PTO>"));
+  window_->Text1()->document()->setModified(true);
+  window_->ScriptCheckAction()->trigger();
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("top.txt")), "<PTO>\r\n");
+  QListWidget* list = window_->findChild<ScriptCheckPanel*>()->List();
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), QStringLiteral("スクリプトに問題は見つかりませんでした。"));
+  window_->findChild<ScriptCheckPanel*>()->OpenRow(0);
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
+}
+
+}  // namespace
