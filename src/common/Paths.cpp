@@ -20,9 +20,13 @@ QString FindEntry(const QDir& dir, const QString& part) {
 }
 
 // Whether path, with every link in it resolved, lies inside the folder. A path that does not
-// exist is judged by the deepest folder of it that does.
+// exist is judged by the deepest folder of it that does; in a folder that does not exist there is
+// no link to leave it by.
 bool StaysInside(const QString& folder, const QString& path) {
   const QString inside = QFileInfo(folder).canonicalFilePath();
+  if (inside.isEmpty() && !QFileInfo(folder).isSymLink()) {
+    return true;
+  }
   QFileInfo info(path);
   while (!info.exists() && !info.isSymLink()) {
     const QString parent = info.absolutePath();

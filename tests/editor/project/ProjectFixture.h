@@ -22,9 +22,13 @@ class ProjectFixture : public testing::Test {
     QStandardPaths::setTestModeEnabled(true);
     // Each test program keeps its records in a folder of its own inside Qt's test location, so
     // that test programs running at the same time never clear or read each other's records.
-    static const QTemporaryDir settingsFolder(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/settings-XXXXXX"));
+    static const QString testLocation = [] {
+      const QString location =
+          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+      QDir().mkpath(location);
+      return location;
+    }();
+    static const QTemporaryDir settingsFolder(testLocation + QStringLiteral("/settings-XXXXXX"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZUNTANEDII"),
               QStringLiteral("ZUNTANEDII"))
