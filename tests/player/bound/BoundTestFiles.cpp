@@ -8,9 +8,10 @@
 
 namespace {
 
-// Writes value into bytes at offset, size bytes wide, in the layout's byte order.
+// Writes value into bytes at offset, size bytes wide, in the layout's byte order. Bytes beyond
+// the file are left out: a table may be made to lie beyond it.
 void Put(std::string& bytes, const ElfLayout& layout, uint64_t offset, int size, uint64_t value) {
-  for (int i = 0; i < size; ++i) {
+  for (int i = 0; i < size && offset + i < bytes.size(); ++i) {
     const int shift = 8 * (layout.bigEndian ? size - 1 - i : i);
     bytes[offset + i] = static_cast<char>((value >> shift) & 0xFF);
   }

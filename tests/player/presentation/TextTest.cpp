@@ -157,20 +157,19 @@ TEST_F(TextTest, HeldMessageSkipNeitherPacesNorWaits) {
   EXPECT_TRUE(shots.empty());
 }
 
-TEST_F(TextTest, TextPlacedFarOutsideThePageIsLeftOut) {
+// Positions far outside the page reach the pixel conversion held (the sanitizer build checks the
+// conversion itself); a row below the page starts a fresh page as any such row does.
+TEST_F(TextTest, TextPlacedFarOutsideThePageKeepsPlaying) {
   for (const QString& line :
-       {QStringLiteral("<Locate:-1e308:1e308:>"), QStringLiteral("<Locate:1e308:-1e308:>")}) {
+       {QStringLiteral("<Locate:-1e308:1e308:>"), QStringLiteral("<Locate:1e308:-1e308:>"),
+        QStringLiteral("<SetShadowOffset:-1e308:1e308:>"),
+        QStringLiteral("<SetTextArea:-1e308:-1e308:1e308:1e308:>")}) {
     Run(line);
-    Run(QStringLiteral("<PutText:あ:>"));
+    RunAnswering(QStringLiteral("<PutText:あ:>"));
+    RunAnswering(QStringLiteral("あいう"));
   }
-  Run(QStringLiteral("<SetShadowOffset:-1e308:1e308:>"));
-  Run(QStringLiteral("<PutText:あ:>"));
-  EXPECT_EQ(Ink(Page()), QRect());
-  // A text area reaching far beyond the page: its rows start at its far left and top.
-  Run(QStringLiteral("<SetShadowOffset:0:0:>"));
-  Run(QStringLiteral("<SetTextArea:-1e308:-1e308:1e308:1e308:>"));
-  RunAnswering(QStringLiteral("あいう"));
   EXPECT_EQ(Page().size(), QSize(640, 480));
+  EXPECT_EQ(Surfaces().Fore.Image().size(), QSize(640, 480));
 }
 
 TEST(ToPixelTest, RoundsAndHoldsFarNumbersWhereClippingRemovesThem) {
