@@ -91,7 +91,8 @@ ResolvedPath ResolveInFolder(const QString& folder, const QString& name) {
                                ? dir.filePath(entry)
                                : dir.filePath(relative.section(u'/', static_cast<int>(i)));
       if (!StaysInside(folder, path)) {
-        return {QString(), QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
+        return {QString(),
+                QStringLiteral("ファイル名「%1」はフォルダの外を指しています。").arg(name)};
       }
       return {path, QString()};
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "common/ScriptNumber.h"
 #include "platform/SurfaceFonts.h"
@@ -83,6 +84,9 @@ void Surface::Clear() {
 QImage& Surface::Bitmap() const {
   if (image_.isNull()) {
     image_ = BlackImage(width_, height_);
+    if (image_.isNull()) {
+      throw std::bad_alloc();
+    }
   }
   return image_;
 }

@@ -25,7 +25,7 @@ QImage BlackImage(int width, int height);
 // black background, an optional base picture, a drawing position, a text colour and a font for
 // printing. The bitmap is made when it is first drawn on or read, at the size the surface has
 // then, so a surface that is resized before use costs nothing and one that is never used takes no
-// memory.
+// memory. A bitmap that cannot be had then throws std::bad_alloc.
 class Surface {
  public:
   int Width() const { return width_; }

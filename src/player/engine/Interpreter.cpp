@@ -1,7 +1,10 @@
 #include "player/engine/Interpreter.h"
 
+#include <new>
+
 #include "common/CommandTable.h"
 #include "player/engine/Commands.h"
+#include "player/engine/ScriptError.h"
 #include "player/interaction/InteractionCommands.h"
 #include "player/presentation/PresentationCommands.h"
 #include "player/sound/SoundCommands.h"
@@ -13,9 +16,7 @@ namespace {
 void (*const kHandlers[])(const Args&) = {ZUNTA_COMMANDS(ZUNTA_HANDLER)};
 #undef ZUNTA_HANDLER
 
-}  // namespace
-
-void InterpretLine(const QString& line) {
+void DispatchLine(const QString& line) {
   const LineClass line_class = ClassifyLine(line);
   switch (line_class.kind) {
     case LineKind::Blank:
@@ -30,5 +31,16 @@ void InterpretLine(const QString& line) {
     case LineKind::Comment:
     case LineKind::Ignored:
       return;
+  }
+}
+
+}  // namespace
+
+void InterpretLine(const QString& line) {
+  // A picture or surface that finds no memory stops play with a message, like any script error.
+  try {
+    DispatchLine(line);
+  } catch (const std::bad_alloc&) {
+    throw ScriptError(QStringLiteral("メモリが足りません。"));
   }
 }

@@ -99,20 +99,21 @@ TEST_F(WindowTest, AWindowSizeOutsideOneTo4096IsAScriptError) {
 #endif
 
 #ifndef ZUNTA_ADDRESS_SANITIZER
-// Limits the process to 200 MB of address space beyond what it has mapped, then asks for a
-// window of 4096 x 4096, whose surfaces need 448 MB. Ends the process with 3 when that is the
-// script error naming the size, 0 when the window was made.
+// Limits the process to 100 MB of address space beyond what it has mapped, asks for a window of
+// 4096 x 4096, whose surfaces take 64 MB each, and shows a page on it. Ends the process with 3
+// when that is a script error saying that memory is short, 0 when the page was shown.
 [[noreturn]] void ResizeWithLittleMemory() {
   std::ifstream statm("/proc/self/statm");
   rlim_t pages = 0;
   statm >> pages;
-  const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 200 * 1024 * 1024;
+  const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 100 * 1024 * 1024;
   const rlimit memory{limit, limit};
   setrlimit(RLIMIT_AS, &memory);
   try {
     InterpretLine("<ChangeWindowSize:4096:4096:>");
+    InterpretLine("<Image Update:0:>");
   } catch (const ScriptError& e) {
-    std::_Exit(e.problem().contains("4096 x 4096") ? 3 : 4);
+    std::_Exit(e.problem().contains(QStringLiteral("メモリが足りません")) ? 3 : 4);
   }
   std::_Exit(0);
 }
