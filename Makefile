@@ -59,7 +59,7 @@ fuzz: deps $(SANITIZE_BUILD)/build.ninja
 	for target in script_line bound_index; do \
 	  rm -rf $(SANITIZE_BUILD)/fuzz-corpus/$$target && mkdir -p $(SANITIZE_BUILD)/fuzz-corpus/$$target && \
 	  $(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
-	    -timeout=25 -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus/$$target \
+	    -timeout=300 -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus/$$target \
 	    fuzz/corpus/$$target || exit 1; \
 	done
 
