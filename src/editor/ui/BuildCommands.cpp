@@ -1,5 +1,6 @@
 #include "editor/ui/BuildCommands.h"
 
+#include <QPlainTextEdit>
 #include <QProcess>
 
 #include "editor/build/CompileAndRun.h"
@@ -18,8 +19,14 @@ bool& Building() {
   return building;
 }
 
+// The scan and the compiler read the scripts from their files, so edits in the open text are
+// saved first; a save that fails (and says so) stops the command.
+bool OpenTextSaved(EditingWindow& window) {
+  return !window.Text1()->document()->isModified() || window.SaveOpenText();
+}
+
 void CompileAndRunInWindow(EditingWindow& window) {
-  if (Building()) {
+  if (Building() || !OpenTextSaved(window)) {
     return;
   }
   Building() = true;
@@ -54,6 +61,9 @@ void AutoImportInWindow(EditingWindow& window) {
   }
   if (window.State().CurrentFile.isEmpty()) {
     Inform(&window, QMessageBox::NoIcon, QStringLiteral("ファイルを開いてから実行して下さい。"));
+    return;
+  }
+  if (!OpenTextSaved(window)) {
     return;
   }
   Building() = true;

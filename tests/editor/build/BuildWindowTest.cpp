@@ -32,10 +32,10 @@ class BuildWindowTest : public EditorFixture {
   }
 
   // Whether the started program wrote its save file within a minute.
-  bool ProgramStarted() {
+  bool ProgramStarted(const QString& saveName = QStringLiteral("started")) {
     QElapsedTimer clock;
     clock.start();
-    const QString save = Path(QStringLiteral("windows/started.dat"));
+    const QString save = Path(QStringLiteral("windows/%1.dat").arg(saveName));
     while (!QFileInfo::exists(save) && clock.elapsed() < 60000) {
       QTest::qWait(50);
     }
@@ -54,6 +54,28 @@ TEST_F(BuildWindowTest, F5ListsTheNamedFilesBuildsAndStartsTheProgram) {
   EXPECT_EQ(SplitLines(DecodeCp932(Read(QStringLiteral("novel/p.QRX")))).mid(2),
             QStringList({"pad.bin", "top.txt"}));
   EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
+TEST_F(BuildWindowTest, F5AndAutoImportTakeTheOpenTextAsEditedNotAsLastSaved) {
+  OpenNovel({QStringLiteral("top.txt")});
+  WriteNovelFile(QStringLiteral("bell.wav"), Pattern(100, 2));
+  DoubleClick(QStringLiteral("top.txt"));
+  window_->Text1()->setPlainText(QStringLiteral("<PlaySE:bell.wav:>\r\n") +
+                                 window_->Text1()->toPlainText());
+  window_->Text1()->document()->setModified(true);
+  window_->AutoImportAction()->trigger();
+  EXPECT_TRUE(state_.ProjectFiles.contains(QStringLiteral("bell.wav")));
+  EXPECT_FALSE(window_->Text1()->document()->isModified());
+  EXPECT_TRUE(DecodeCp932(Read(QStringLiteral("novel/top.txt")))
+                  .startsWith(QStringLiteral("<PlaySE:bell.wav:>")));
+
+  window_->Text1()->setPlainText(window_->Text1()->toPlainText().replace(
+      QStringLiteral("<Save:started:>"), QStringLiteral("<Save:edited:>")));
+  window_->Text1()->document()->setModified(true);
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  EXPECT_TRUE(DecodeCp932(Read(QStringLiteral("novel/top.txt")))
+                  .contains(QStringLiteral("<Save:edited:>")));
+  EXPECT_TRUE(ProgramStarted(QStringLiteral("edited")));
 }
 
 TEST_F(BuildWindowTest, TheErrorMessageLetsTheUserPutAMissingFileInPlaceAndRetry) {
