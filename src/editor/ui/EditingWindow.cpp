@@ -18,15 +18,11 @@
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/ScriptHighlighter.h"
+#include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
 #include "platform/Keyboard.h"
 
 namespace {
-
-// Twips of the original layout to pixels.
-constexpr int Px(int twips) {
-  return twips / 15;
-}
 
 constexpr int kListWidth = Px(1935);
 constexpr int kPictureHeight = Px(1455);

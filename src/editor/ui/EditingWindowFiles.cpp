@@ -12,6 +12,7 @@
 #include "editor/ui/CommandTemplates.h"
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
+#include "editor/ui/NewTexts.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
@@ -127,10 +128,8 @@ bool EditingWindow::OpenTextRow(const QString& row) {
   if (!QFileInfo::exists(path.path)) {
     Inform(this, QMessageBox::Information, QStringLiteral("ファイルがありません。作成します。"),
            path.path);
-    const QString templatePath = EditorDataFile(state_, QStringLiteral("hinagata.txt"));
+    const QString templatePath = RequireDataFile(state_, this, QStringLiteral("hinagata.txt"));
     if (templatePath.isEmpty()) {
-      Inform(this, QMessageBox::Warning, QStringLiteral("雛形「hinagata.txt」が見つかりません。"),
-             QStringLiteral("探した場所: %1").arg(state_.ProgramFolder));
       return false;
     }
     const QString why = CopyWholeFile(templatePath, path.path);

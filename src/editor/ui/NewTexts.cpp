@@ -24,16 +24,6 @@ void Tell(QWidget* parent, const QString& text, const QString& detail = QString(
   Inform(parent, QMessageBox::Warning, text, detail);
 }
 
-// The path of one of the editor's data files; empty, after a message naming it, when it is missing.
-QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name) {
-  const QString path = EditorDataFile(state, name);
-  if (path.isEmpty()) {
-    Tell(parent, QStringLiteral("エディタのデータファイル「%1」が見つかりません。").arg(name),
-         QStringLiteral("探した場所: %1").arg(state.ProgramFolder));
-  }
-  return path;
-}
-
 // The template a new text of kind is copied from; empty for the wizard's script. Nothing, after a
 // message naming it, when the template is needed and missing.
 std::optional<QString> TemplateFor(const EditorState& state, QWidget* parent, NewTextKind kind) {
@@ -80,6 +70,15 @@ QString ProjectFolderOf(const QString& projectPath) {
 }
 
 }  // namespace
+
+QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name) {
+  const QString path = EditorDataFile(state, name);
+  if (path.isEmpty()) {
+    Tell(parent, QStringLiteral("エディタのデータファイル「%1」が見つかりません。").arg(name),
+         QStringLiteral("探した場所: %1").arg(state.ProgramFolder));
+  }
+  return path;
+}
 
 bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
                   NewTextKind kind) {

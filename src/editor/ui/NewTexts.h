@@ -12,6 +12,10 @@
 // How a new text starts.
 enum class NewTextKind { Template, Wizard };
 
+// The path of one of the editor's data files ("hinagata.txt", "black.gif"); empty, after a message
+// naming it and where it was looked for, when it is missing.
+QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name);
+
 // Makes a new novel whose project file is projectPath: "top.txt" and "black.gif" in the project
 // file's folder, and the project file listing them. The folder must exist; the editor's data
 // files must be there, or nothing is written; an existing "top.txt" or "black.gif" is replaced

@@ -9,13 +9,9 @@
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/ProjectFileDialogs.h"
+#include "editor/ui/Twips.h"
 
 namespace {
-
-// Twips of the original layout to pixels.
-constexpr int Px(int twips) {
-  return twips / 15;
-}
 
 // The default project path, the stand-in for "C:\ZUNTAProjects\Untitled.QRX".
 QString DefaultProjectPath() {
