@@ -25,7 +25,7 @@ inline constexpr size_t kIndexWindowLength = 10240;
 // 0) has its name in field 3k + 1, its length in field 3k + 2 and its data offset in field 3k + 3.
 inline constexpr char kFieldEnd = '!';
 inline QString IndexField(const QString& text, int n) {
-  return SplitField(text, u'!', n);
+  return SplitField(text, u'!', n).toString();
 }
 constexpr int NameField(int k) {
   return 3 * k + 1;

@@ -1,8 +1,8 @@
 #include "common/CommandTable.h"
 
-#include <QVarLengthArray>
-#include <algorithm>
+#include <array>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -13,6 +13,18 @@ const QLatin1StringView kLiterals[] = {ZUNTA_COMMANDS(ZUNTA_LITERAL)};
 #define ZUNTA_ARGUMENTS(literal, handler, arguments) QLatin1StringView(arguments),
 const QLatin1StringView kArguments[] = {ZUNTA_COMMANDS(ZUNTA_ARGUMENTS)};
 #undef ZUNTA_ARGUMENTS
+
+// The rows of the table by the character after their literal's "<", each list in table order.
+const std::array<std::vector<int>, 128>& RowsBySecondCharacter() {
+  static const std::array<std::vector<int>, 128> rows = [] {
+    std::array<std::vector<int>, 128> byCharacter;
+    for (int k = 0; k < CommandCount(); ++k) {
+      byCharacter[static_cast<unsigned char>(kLiterals[k][1].toLatin1()) & 0x7F].push_back(k);
+    }
+    return byCharacter;
+  }();
+  return rows;
+}
 
 }  // namespace
 
@@ -26,23 +38,28 @@ LineClass ClassifyLine(QStringView line) {
   if (!line.isEmpty() && !line.contains(u'<')) {
     return {LineKind::Text, -1};
   }
-  // Every literal starts with "<", so a literal occurs in the line exactly when it starts at one
-  // of the line's "<": testing there alone finds the same first row, many times faster.
-  QVarLengthArray<qsizetype, 8> starts;
-  for (qsizetype p = line.indexOf(u'<'); p >= 0; p = line.indexOf(u'<', p + 1)) {
-    starts.append(p);
-  }
-  for (int k = 0; k < CommandCount(); ++k) {
-    const QLatin1StringView literal = kLiterals[k];
-    const bool occurs = std::any_of(starts.begin(), starts.end(), [&](qsizetype p) {
-      return p + 1 < line.size() && line[p + 1] == QLatin1Char(literal[1]) &&
-             line.mid(p).startsWith(literal);
-    });
-    if (occurs) {
-      return {LineKind::Command, k};
+  // Every literal starts with "<", so the first row whose literal occurs in the line is the
+  // first row whose literal starts at one of the line's "<". Only the rows whose literal goes on
+  // with the character after that "<" can start there.
+  const std::array<std::vector<int>, 128>& rows = RowsBySecondCharacter();
+  LineClass found{LineKind::Ignored, -1};
+  for (qsizetype p = line.indexOf(u'<'); p >= 0 && p + 1 < line.size();
+       p = line.indexOf(u'<', p + 1)) {
+    const char16_t next = line[p + 1].unicode();
+    if (next >= rows.size()) {
+      continue;
+    }
+    for (const int k : rows[next]) {
+      if (found.command >= 0 && k >= found.command) {
+        break;
+      }
+      if (line.sliced(p).startsWith(kLiterals[k])) {
+        found = {LineKind::Command, k, p};
+        break;
+      }
     }
   }
-  return {LineKind::Ignored, -1};
+  return found;
 }
 
 int CommandCount() {

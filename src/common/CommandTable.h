@@ -88,7 +88,8 @@ enum class LineKind {
 
 struct LineClass {
   LineKind kind;
-  int command;  // row of the command table for LineKind::Command, else -1
+  int command;        // row of the command table for LineKind::Command, else -1
+  qsizetype at = -1;  // where the command's literal first occurs in the line, else -1
 };
 
 // Classifies a line exactly as the player's interpreter does.

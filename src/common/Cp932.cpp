@@ -4,8 +4,10 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -43,16 +45,102 @@ std::string Convert(const char* to, const char* from, const std::string& input, 
   return out;
 }
 
+// CP932 decoding by table. iconv is asked once for each byte and once for each two-byte
+// sequence met; its answers are kept, so decoding a script costs one look-up per character and
+// reads exactly as iconv would, replacement characters included.
+class Cp932Decoder {
+ public:
+  static Cp932Decoder& Instance() {
+    static Cp932Decoder decoder;
+    return decoder;
+  }
+
+  QString Decode(const std::string& bytes) {
+    // Every byte gives at most one UTF-16 unit.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const start = out;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in < end) {
+      const uint16_t single = single_[*in];
+      if (single != kLead) {
+        *out++ = single == kInvalid ? kReplacement : single;
+        ++in;
+        continue;
+      }
+      const uint16_t pair = in + 1 < end ? Pair(in[0], in[1]) : kInvalid;
+      if (pair == kInvalid) {
+        *out++ = kReplacement;  // the lead byte alone; the next byte reads afresh
+        ++in;
+      } else {
+        *out++ = pair;
+        in += 2;
+      }
+    }
+    text.resize(out - start);
+    return text;
+  }
+
+ private:
+  // Table values that are no character: U+FFFF and U+FFFE never come out of CP932.
+  static constexpr uint16_t kInvalid = 0xFFFF;
+  static constexpr uint16_t kLead = 0xFFFE;
+  static constexpr uint16_t kUnknown = 0;  // a pair not yet asked about; no pair gives U+0000
+  static constexpr char16_t kReplacement = 0xFFFD;
+
+  Cp932Decoder() : cd_(iconv_open("UTF-16LE", "CP932")) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      throw std::runtime_error("iconv cannot convert from CP932 to UTF-16LE");
+    }
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char byte = static_cast<unsigned char>(b);
+      single_[b] = Ask(&byte, 1);
+    }
+  }
+
+  uint16_t Pair(unsigned char lead, unsigned char trail) {
+    std::atomic<uint16_t>& slot = pairs_[lead << 8 | trail];
+    const uint16_t known = slot.load(std::memory_order_relaxed);
+    if (known != kUnknown) {
+      return known;
+    }
+    const unsigned char sequence[2] = {lead, trail};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    uint16_t answer = Ask(sequence, 2);
+    // A pair iconv reads as anything but one character of two bytes is no pair.
+    answer = answer == kLead || answer == kUnknown ? kInvalid : answer;
+    slot.store(answer, std::memory_order_relaxed);
+    return answer;
+  }
+
+  // What iconv makes of exactly these bytes: one UTF-16 unit, kLead when they end too early,
+  // or kInvalid.
+  uint16_t Ask(const unsigned char* bytes, size_t length) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(bytes));
+    size_t inLeft = length;
+    char16_t unit[2] = {};
+    char* out = reinterpret_cast<char*>(unit);
+    size_t outLeft = sizeof unit;
+    const size_t rc = iconv(cd_, &in, &inLeft, &out, &outLeft);
+    const size_t written = sizeof unit - outLeft;
+    if (rc == static_cast<size_t>(-1)) {
+      return errno == EINVAL && written == 0 ? kLead : kInvalid;
+    }
+    return inLeft == 0 && written == sizeof(char16_t) ? static_cast<uint16_t>(unit[0]) : kInvalid;
+  }
+
+  iconv_t cd_;
+  std::mutex mutex_;
+  std::array<uint16_t, 256> single_{};
+  std::array<std::atomic<uint16_t>, 65536> pairs_{};
+};
+
 }  // namespace
 
 QString DecodeCp932(const std::string& bytes) {
-  std::string utf16 =
-      Convert("UTF-16LE", "CP932", bytes, [](const char*, size_t, std::string& out) -> size_t {
-        out.append("\xFD\xFF", 2);  // U+FFFD in UTF-16LE
-        return 1;
-      });
-  return QString(reinterpret_cast<const QChar*>(utf16.data()),
-                 static_cast<qsizetype>(utf16.size() / 2));
+  return Cp932Decoder::Instance().Decode(bytes);
 }
 
 std::string EncodeCp932(const QString& text) {
@@ -73,35 +161,65 @@ QString DecodeTextFile(const std::string& bytes) {
   return DecodeCp932(bytes);
 }
 
-QString DecodeScriptText(const std::string& bytes) {
+namespace {
+
+// Whether the bytes follow UTF-8's patterns of lead and continuation bytes and hold at least one
+// character beyond ASCII. Overlong forms and the like still pass: only a decoder rules on them.
+bool MayBeUtf8BeyondAscii(const std::string& bytes) {
+  bool beyondAscii = false;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || i + length > bytes.size()) {
+      return false;
+    }
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 0x2) {
+        return false;
+      }
+    }
+    beyondAscii = beyondAscii || length > 1;
+    i += length;
+  }
+  return beyondAscii;
+}
+
+}  // namespace
+
+DecodedScript DecodeScript(const std::string& bytes) {
   const bool littleEndian = bytes.compare(0, 2, "\xFF\xFE") == 0;
   if (littleEndian || bytes.compare(0, 2, "\xFE\xFF") == 0) {
     QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                          QStringConverter::Flag::Stateless);
-    return utf16(QByteArrayView(bytes).sliced(2));
+    return {utf16(QByteArrayView(bytes).sliced(2)), ScriptForm::Utf16};
+  }
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    return {DecodeTextFile(bytes), ScriptForm::Utf8};
   }
   // Multi-byte CP932 text is almost never valid UTF-8, so a file that is valid UTF-8 and holds
-  // more than ASCII was saved as UTF-8.
-  const bool ascii =
-      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-  if (!ascii) {
+  // more than ASCII was saved as UTF-8. Most CP932 files fail the quick test of the byte
+  // patterns within their first characters; the decoder then rules on what passes.
+  if (MayBeUtf8BeyondAscii(bytes)) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8(QByteArrayView(bytes));
     if (!utf8.hasError()) {
-      return text;  // without the byte-order mark, which the decoder drops
+      return {text, ScriptForm::Utf8};
     }
   }
-  return DecodeTextFile(bytes);
+  return {DecodeCp932(bytes), ScriptForm::Cp932};
 }
-
-QStringList SplitLines(const QString& text) {
-  QStringList lines;
+QList<QStringView> LineViews(QStringView text) {
+  QList<QStringView> lines;
   qsizetype start = 0;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
-    QChar c = text[i];
+    const QChar c = text[i];
     if (c == u'\r' || c == u'\n') {
-      lines.append(text.mid(start, i - start));
+      lines.append(text.sliced(start, i - start));
       if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
         ++i;
       }
@@ -109,7 +227,17 @@ QStringList SplitLines(const QString& text) {
     }
   }
   if (start < n) {
-    lines.append(text.mid(start));
+    lines.append(text.sliced(start));
+  }
+  return lines;
+}
+
+QStringList SplitLines(const QString& text) {
+  const QList<QStringView> views = LineViews(text);
+  QStringList lines;
+  lines.reserve(views.size());
+  for (const QStringView line : views) {
+    lines.append(line.toString());
   }
   return lines;
 }

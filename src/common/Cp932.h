@@ -16,11 +16,22 @@ std::string EncodeCp932(const QString& text);
 // Decodes a text file's bytes: UTF-8 when they start with a UTF-8 byte-order mark, else CP932.
 QString DecodeTextFile(const std::string& bytes);
 
-// Decodes a script as authors save it: UTF-16 when it starts with a UTF-16 byte-order mark
-// (either byte order), UTF-8 when it is valid UTF-8 and holds more than ASCII (with or without a
-// byte-order mark), else CP932. Nothing is reported: each form simply reads.
-QString DecodeScriptText(const std::string& bytes);
+// The form a script's bytes were read in.
+enum class ScriptForm { Cp932, Utf8, Utf16 };
 
-// Splits text into lines. CR LF, a lone CR and a lone LF each end a line; a line end at the very
-// end of the text does not start another line.
+struct DecodedScript {
+  QString text;
+  ScriptForm form;
+};
+
+// Decodes a script as authors save it: UTF-16 when it starts with a UTF-16 byte-order mark
+// (either byte order), UTF-8 when it starts with a UTF-8 byte-order mark or is valid UTF-8 and
+// holds more than ASCII, else CP932. Nothing is reported: each form simply reads.
+DecodedScript DecodeScript(const std::string& bytes);
+
+// The lines of text, as views into it. CR LF, a lone CR and a lone LF each end a line; a line
+// end at the very end of the text does not start another line.
+QList<QStringView> LineViews(QStringView text);
+
+// The lines of text, as LineViews cuts them, each a string of its own.
 QStringList SplitLines(const QString& text);

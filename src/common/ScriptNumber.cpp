@@ -2,19 +2,20 @@
 
 #include <locale.h>
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 namespace {
 
-bool IsDigit(QChar c) {
+bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
-bool IsBlank(QChar c) {
+bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
 }
 
@@ -24,24 +25,10 @@ locale_t CLocale() {
   return locale;
 }
 
-QString WithoutBlanks(const QString& text) {
-  if (std::none_of(text.begin(), text.end(), IsBlank)) {
-    return text;
-  }
-  QString compact;
-  compact.reserve(text.size());
-  for (QChar c : text) {
-    if (!IsBlank(c)) {
-      compact.append(c);
-    }
-  }
-  return compact;
-}
-
-}  // namespace
-
-qsizetype LeadingNumberLength(const QString& text) {
-  const qsizetype n = text.size();
+// The length of the longest leading decimal number of the characters.
+template <typename Characters>
+qsizetype LeadingLength(const Characters& text) {
+  const qsizetype n = static_cast<qsizetype>(text.size());
   qsizetype i = 0;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) {
     ++i;
@@ -81,19 +68,60 @@ qsizetype LeadingNumberLength(const QString& text) {
   return i;
 }
 
-double ReadNumber(const QString& text) {
-  const QString compact = WithoutBlanks(text);
-  const qsizetype length = LeadingNumberLength(compact);
+// The characters of text, blanks left out, up to the first that can be no part of a number:
+// nothing behind it can change how the text reads. Tells whether that was the end of the text.
+struct NumberCharacters {
+  QVarLengthArray<char, 64> characters;
+  bool whole = true;
+};
+
+NumberCharacters CharactersOfNumber(QStringView text) {
+  NumberCharacters number;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (IsBlank(u)) {
+      continue;
+    }
+    if (!IsDigit(u) && u != u'+' && u != u'-' && u != u'.' && u != u'e' && u != u'E') {
+      number.whole = false;
+      break;
+    }
+    number.characters.append(static_cast<char>(u));
+  }
+  return number;
+}
+
+}  // namespace
+
+qsizetype LeadingNumberLength(QStringView text) {
+  return LeadingLength(std::u16string_view(text.utf16(), static_cast<size_t>(text.size())));
+}
+
+double ReadNumber(QStringView text) {
+  NumberCharacters number = CharactersOfNumber(text);
+  const qsizetype length = LeadingLength(number.characters);
   if (length == 0) {
     return 0.0;
   }
-  const std::string ascii = compact.left(length).toStdString();
-  return strtod_l(ascii.c_str(), nullptr, CLocale());
+  number.characters.resize(length);
+  // Up to 15 digits with no fraction or exponent: exactly the integer, without the C library.
+  const bool sign = number.characters[0] == '+' || number.characters[0] == '-';
+  if (length - sign <= 15 && std::all_of(number.characters.begin() + sign, number.characters.end(),
+                                         [](char c) { return IsDigit(c); })) {
+    int64_t value = 0;
+    for (qsizetype i = sign; i < length; ++i) {
+      value = value * 10 + (number.characters[i] - '0');
+    }
+    return number.characters[0] == '-' ? -static_cast<double>(value) : static_cast<double>(value);
+  }
+  number.characters.append('\0');
+  return strtod_l(number.characters.data(), nullptr, CLocale());
 }
 
-bool IsWholeNumber(const QString& text) {
-  const QString compact = WithoutBlanks(text);
-  return !compact.isEmpty() && LeadingNumberLength(compact) == compact.size();
+bool IsWholeNumber(QStringView text) {
+  const NumberCharacters number = CharactersOfNumber(text);
+  return number.whole && !number.characters.isEmpty() &&
+         LeadingLength(number.characters) == number.characters.size();
 }
 
 double RoundHalfEven(double value) {
@@ -113,9 +141,12 @@ QString FormatNumber(double value) {
     return QStringLiteral("0");
   }
   // As printf's "%.15G" in the C locale: 15 significant digits, an upper-case exponent.
+  // A whole number below 10^15 prints as its digits alone, which the integer form writes faster.
   char buffer[64];
+  const bool whole = std::abs(value) < 1e15 && value == std::trunc(value);
   const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+      whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value))
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   for (char* c = buffer; c != written.ptr; ++c) {
     if (*c >= 'a' && *c <= 'z') {
       *c = static_cast<char>(*c - 'a' + 'A');

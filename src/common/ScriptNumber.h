@@ -8,13 +8,13 @@
 
 // Reads a number the way scripts do: blanks anywhere are ignored, then the longest leading
 // decimal number (sign, digits, fraction, exponent) is taken; a text without one reads as 0.
-double ReadNumber(const QString& text);
+double ReadNumber(QStringView text);
 
 // The length of the longest leading decimal number of text (no blanks removed); 0 when none.
-qsizetype LeadingNumberLength(const QString& text);
+qsizetype LeadingNumberLength(QStringView text);
 
 // Whether the whole text, blanks aside, is one number as ReadNumber reads it.
-bool IsWholeNumber(const QString& text);
+bool IsWholeNumber(QStringView text);
 
 // Rounds to the nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);

@@ -2,12 +2,28 @@
 
 #include "common/ScriptNumber.h"
 
+namespace {
+
+// Whether text holds needle. Looks for it only where its first character stands, which the
+// character search finds much faster than a general substring search; lines are short and
+// rarely hold that character twice.
+bool Holds(QStringView text, QStringView needle) {
+  for (qsizetype p = text.indexOf(needle[0]); p >= 0; p = text.indexOf(needle[0], p + 1)) {
+    if (text.sliced(p).startsWith(needle)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 QString LabelEnding(double target) {
   return FormatNumber(target).right(4);
 }
 
 QStringView LabelEndingOf(QStringView line) {
-  return line.contains(u"//") ? line.right(4) : QStringView();
+  return Holds(line, u"//") ? line.right(4) : QStringView();
 }
 
 QString LoopHeadEnding(int m) {
@@ -15,7 +31,7 @@ QString LoopHeadEnding(int m) {
 }
 
 QStringView LoopHeadEndingOf(QStringView line) {
-  return line.contains(u"<BeginLoop") ? line.right(4) : QStringView();
+  return Holds(line, u"<BeginLoop") ? line.right(4) : QStringView();
 }
 
 bool HoldsPlaceholderPrefix(QStringView text) {
@@ -23,7 +39,7 @@ bool HoldsPlaceholderPrefix(QStringView text) {
     return false;
   }
   for (const char16_t* prefix : {u"%Mou", u"%Fla", u"%Tex", u"%Str"}) {
-    if (text.contains(QStringView(prefix))) {
+    if (Holds(text, prefix)) {
       return true;
     }
   }

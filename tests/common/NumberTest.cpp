@@ -26,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{u"3e", 3}, ReadCase{u"3e+", 3}, ReadCase{u"12abc", 12},
                     ReadCase{u"abc", 0}, ReadCase{u"", 0}, ReadCase{u"-", 0}, ReadCase{u".", 0},
                     ReadCase{u"--3", 0}, ReadCase{u"1.2.3", 1.2}, ReadCase{u"９", 0},
-                    ReadCase{u"9997", 9997}));
+                    ReadCase{u"9997", 9997}, ReadCase{u"999999999999999", 999999999999999},
+                    ReadCase{u"-123 456 789 012 345", -123456789012345},
+                    ReadCase{u"12345678901234567890", 12345678901234567890.0},
+                    ReadCase{u"007x", 7}));
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundHalfEven(2.5), 2);
@@ -62,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTest,
                                          FormatCase{2.5, "2.5"}, FormatCase{0.1, ".1"},
                                          FormatCase{1.0 / 3, ".333333333333333"},
                                          FormatCase{123456789012345, "123456789012345"},
+                                         FormatCase{-999999999999999, "-999999999999999"},
                                          FormatCase{1e15, "1E+15"}, FormatCase{9996, "9996"}));
 
 TEST(FormatNumberTest, FifteenDigitsReadBackExactlyForTypicalValues) {
@@ -73,18 +77,18 @@ TEST(FormatNumberTest, FifteenDigitsReadBackExactlyForTypicalValues) {
 TEST(NumberLocaleTest, ScriptsAndSaveFilesUseAPointUnderACommaLocale) {
   const CommaLocale comma;
   ASSERT_TRUE(CommaLocale::Active());
-  EXPECT_EQ(ReadNumber("2.5"), 2.5);
-  EXPECT_EQ(ReadNumber("-1.5e3"), -1500);
-  EXPECT_EQ(ReadNumber("2,5"), 2);
+  EXPECT_EQ(ReadNumber(u"2.5"), 2.5);
+  EXPECT_EQ(ReadNumber(u"-1.5e3"), -1500);
+  EXPECT_EQ(ReadNumber(u"2,5"), 2);
   EXPECT_EQ(FormatNumber(0.001), ".001");
   EXPECT_EQ(FormatNumber(-2.5), "-2.5");
   EXPECT_EQ(FormatNumber(1.5e20), "1.5E+20");
 }
 
 TEST(ReadNumberTest, ANumberBeyondTheRangeReadsAsInfinite) {
-  EXPECT_EQ(ReadNumber("1e309"), HUGE_VAL);
-  EXPECT_EQ(ReadNumber("-1e309"), -HUGE_VAL);
-  EXPECT_EQ(ReadNumber("1e-400"), 0);
+  EXPECT_EQ(ReadNumber(u"1e309"), HUGE_VAL);
+  EXPECT_EQ(ReadNumber(u"-1e309"), -HUGE_VAL);
+  EXPECT_EQ(ReadNumber(u"1e-400"), 0);
 }
 
 }  // namespace

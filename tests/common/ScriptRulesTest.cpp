@@ -41,6 +41,24 @@ TEST(ClassifyLineTest, FindsTheFirstRowOfTheTableWhereverTheLiteralStands) {
   }
 }
 
+// The rule as authors learn it: the first row of the table whose literal the line contains, at
+// that literal's first occurrence.
+TEST(ClassifyLineTest, AgreesWithTheFirstContainedLiteralForEveryPairOfCommands) {
+  for (int i = 0; i < CommandCount(); ++i) {
+    for (int j = 0; j < CommandCount(); ++j) {
+      const QString line = QStringLiteral("a<") + CommandLiteral(i) + QStringLiteral(":1:") +
+                           CommandLiteral(j) + CommandLiteral(i);
+      int expected = 0;
+      while (!line.contains(CommandLiteral(expected))) {
+        ++expected;
+      }
+      const LineClass lineClass = ClassifyLine(line);
+      ASSERT_EQ(lineClass.command, expected) << line.toStdString();
+      ASSERT_EQ(lineClass.at, line.indexOf(CommandLiteral(expected))) << line.toStdString();
+    }
+  }
+}
+
 TEST(CommandArgumentsTest, EveryRowSpellsItsArgumentsWithKnownLetters) {
   const QLatin1StringView known("TNIVJFEGMWACHK");
   for (int k = 0; k < CommandCount(); ++k) {

@@ -52,35 +52,14 @@ struct CommandLine {
   QString text;
 };
 
-// The lines of a script's bytes that hold a "<". In CP932 and UTF-8 the bytes of "<", CR and LF
-// are never part of another character, so lines are found in the bytes and only those that hold
-// a "<" are decoded; any other encoding is decoded whole first.
+// The lines of a script that hold a "<", read in whichever form the player reads the script.
 std::vector<CommandLine> CommandLines(const std::string& bytes) {
   std::vector<CommandLine> lines;
-  const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
-  if (!utf8 && (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))) {
-    const QStringList all = SplitLines(DecodeTextFile(bytes));
-    for (qsizetype i = 0; i < all.size(); ++i) {
-      if (all[i].contains(u'<')) {
-        lines.push_back({static_cast<int>(i + 1), all[i]});
-      }
+  const QStringList all = SplitLines(DecodeScript(bytes).text);
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    if (all[i].contains(u'<')) {
+      lines.push_back({static_cast<int>(i + 1), all[i]});
     }
-    return lines;
-  }
-  const std::string_view text(bytes);
-  int number = 1;
-  for (size_t start = utf8 ? 3 : 0; start < text.size(); ++number) {
-    size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
-      ++end;
-    }
-    const std::string_view line = text.substr(start, end - start);
-    if (line.find('<') != std::string_view::npos) {
-      lines.push_back(
-          {number, utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
-                        : DecodeCp932(std::string(line))});
-    }
-    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return lines;
 }
@@ -123,7 +102,7 @@ void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& p
       if (!text.contains(row.text, Qt::CaseSensitive)) {
         continue;
       }
-      const QString name = CommandField(text, 0);
+      const QString name = CommandField(text, 0).toString();
       // An empty argument names no file; "STOP" stops the music.
       if (name.isEmpty() || (row.take == Take::AddUnlessStop && name == QLatin1String("STOP"))) {
         continue;

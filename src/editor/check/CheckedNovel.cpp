@@ -13,67 +13,36 @@
 
 namespace {
 
-// Whether bytes are well-formed UTF-8 holding at least one character beyond ASCII.
-bool IsUtf8BeyondAscii(const std::string& bytes) {
-  bool beyondAscii = false;
-  for (size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int length = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xE  ? 3
-                       : (lead >> 3) == 0x1E ? 4
-                                             : 0;
-    if (length == 0 || i + length > bytes.size()) {
-      return false;
-    }
-    for (int k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 0x2) {
-        return false;
-      }
-    }
-    beyondAscii = beyondAscii || length > 1;
-    i += length;
-  }
-  return beyondAscii;
-}
-
 // The index of the first line holding a character that matches, or -1.
 template <typename Matches>
-int FirstLineWith(const QStringList& lines, Matches matches) {
+int FirstLineWith(const QList<QStringView>& lines, Matches matches) {
   for (int i = 0; i < lines.size(); ++i) {
-    for (QChar c : lines[i]) {
-      if (matches(c)) {
-        return i;
-      }
+    if (std::any_of(lines[i].begin(), lines[i].end(), matches)) {
+      return i;
     }
   }
   return -1;
 }
 
-// Findings about how the file's bytes read: characters the player cannot read, or UTF-8 that it
-// reads as something other than what was written. text is the bytes as the player reads them.
-void CheckEncoding(const std::string& bytes, const QString& text, const CheckedScript& script,
-                   std::vector<Finding>& findings) {
-  const bool utf8 = !bytes.starts_with("\xEF\xBB\xBF") && IsUtf8BeyondAscii(bytes);
-  const QString hint = QStringLiteral("CP932 (Shift_JIS) で保存し直してください。");
+// Findings about how the file's bytes read: characters that the player cannot read, or a form
+// other than CP932, which the player reads but the editor saves as CP932.
+void CheckEncoding(ScriptForm form, const CheckedScript& script, std::vector<Finding>& findings) {
+  const QString formName = form == ScriptForm::Cp932  ? QStringLiteral("CP932 (Shift_JIS)")
+                           : form == ScriptForm::Utf8 ? QStringLiteral("UTF-8")
+                                                      : QStringLiteral("UTF-16");
   const int unreadable = FirstLineWith(script.lines, [](QChar c) { return c == QChar(0xFFFD); });
   if (unreadable >= 0) {
-    findings.push_back(
-        {script.name, unreadable + 1, FindingKind::NotCp932,
-         QStringLiteral("CP932 (Shift_JIS) として読めない文字があります。") +
-             (utf8 ? QStringLiteral("UTF-8 で保存されているようです。") : QString()) + hint});
-    return;
-  }
-  if (!utf8) {
-    return;
-  }
-  const QString asUtf8 = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  if (asUtf8 != text) {
-    const int first =
-        FirstLineWith(SplitLines(asUtf8), [](QChar c) { return c.unicode() >= 0x80; });
-    findings.push_back(
-        {script.name, first + 1, FindingKind::NotCp932,
-         QStringLiteral("UTF-8 で保存されているため、文字化けして表示されます。") + hint});
+    findings.push_back({script.name, unreadable + 1, FindingKind::UnreadableCharacter,
+                        QStringLiteral("%1 として読めない文字があります。CP932 (Shift_JIS) "
+                                       "で保存し直してください。")
+                            .arg(formName)});
+  } else if (form != ScriptForm::Cp932) {
+    const int first = FirstLineWith(script.lines, [](QChar c) { return c.unicode() >= 0x80; });
+    findings.push_back({script.name, std::max(first, 0) + 1, FindingKind::NotCp932,
+                        QStringLiteral("%1 で保存されています。プレーヤーは読めますが、スクリプ"
+                                       "トは CP932 (Shift_JIS) で書きます。エディタで開いて保存"
+                                       "すると CP932 になります。")
+                            .arg(formName)});
   }
 }
 
@@ -82,7 +51,7 @@ void IndexScript(CheckedScript& script) {
   const int looked = std::min<int>(script.lines.size(), kLastScriptLine + 1);
   script.classes.reserve(script.lines.size());
   for (int i = 0; i < script.lines.size(); ++i) {
-    const QString& line = script.lines[i];
+    const QStringView line = script.lines[i];
     const LineClass lineClass = ClassifyLine(line);
     script.classes.push_back(lineClass);
     if (i >= looked) {
@@ -100,7 +69,7 @@ void IndexScript(CheckedScript& script) {
     const QLatin1StringView kinds = CommandArguments(lineClass.command);
     for (int a = 0; a < kinds.size(); ++a) {
       if (ArgKind(kinds[a].toLatin1()) == ArgKind::LoopEnd) {
-        const QString field = CommandField(line, a);
+        const QStringView field = CommandField(line, a);
         if (IsWholeNumber(field)) {
           if (const auto m = RoundToRange(ReadNumber(field), -32768, 32767)) {
             script.loopEnds.insert(static_cast<int>(*m));
@@ -150,9 +119,10 @@ const CheckedScript* CheckedNovel::Load(const QString& path, std::vector<Finding
   slot = std::make_unique<CheckedScript>();
   CheckedScript& script = *slot;
   script.name = NameOf(path);
-  const QString text = DecodeTextFile(*bytes);
-  script.lines = SplitLines(text);
-  CheckEncoding(*bytes, text, script, findings);
+  DecodedScript decoded = DecodeScript(*bytes);
+  script.text = std::move(decoded.text);
+  script.lines = LineViews(script.text);
+  CheckEncoding(decoded.form, script, findings);
   if (script.lines.size() > kLastScriptLine) {
     findings.push_back(
         {script.name, kLastScriptLine + 1, FindingKind::TooManyLines,

@@ -29,8 +29,9 @@ struct NameLookup {
 
 // One script as the player would read it, with what jumps and loops look up in it.
 struct CheckedScript {
-  QString name;  // path inside the project folder
-  QStringList lines;
+  QString name;                    // path inside the project folder
+  QString text;                    // the whole script, as the player reads it
+  QList<QStringView> lines;        // the lines of text
   std::vector<LineClass> classes;  // each line's class, as the player classifies it
   QSet<QString> labelEndings;      // the endings by which jumps find label lines
   QSet<QString> loopHeadEndings;   // the endings by which <EndLoop> finds loop heads

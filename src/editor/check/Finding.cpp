@@ -8,6 +8,7 @@ bool IsWarning(FindingKind kind) {
     case FindingKind::SecondCommand:
     case FindingKind::ExtraArgument:
     case FindingKind::FileNameCase:
+    case FindingKind::NotCp932:
       return true;
     default:
       return false;

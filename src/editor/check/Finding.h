@@ -29,7 +29,8 @@ enum class FindingKind {
   FileOutsideFolder,      // a name that is absolute or climbs out of the project folder
   BadSaveName,            // a save name that is no plain file name
   TooManyLines,           // more lines than the player reads
-  NotCp932,               // bytes the player does not read as what was written
+  UnreadableCharacter,    // bytes that read as no character
+  NotCp932,               // UTF-8 or UTF-16, which the player reads too (warning)
   UnreadableScript,       // a script that cannot be read
 };
 

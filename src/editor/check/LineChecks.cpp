@@ -53,7 +53,7 @@ class LineCheck {
   void Run() {
     const LineClass lineClass = script_.classes[number_ - 1];
     if (lineClass.kind == LineKind::Command) {
-      CheckCommand(lineClass.command);
+      CheckCommand(lineClass);
     } else if (lineClass.kind == LineKind::Ignored && !line_.isEmpty()) {
       CheckIgnored();
     }
@@ -102,21 +102,20 @@ class LineCheck {
            QStringLiteral("「%1」という命令はありません。").arg(line_.mid(start, end - start)));
   }
 
-  void CheckCommand(int command) {
-    const QLatin1StringView literal = CommandLiteral(command);
-    const qsizetype at = line_.indexOf(literal);
-    CheckOtherText(at, literal.size());
-    const QLatin1StringView kinds = CommandArguments(command);
+  void CheckCommand(const LineClass& lineClass) {
+    CheckOtherText(lineClass.at, CommandLiteral(lineClass.command).size());
+    const QLatin1StringView kinds = CommandArguments(lineClass.command);
     if (kinds.isEmpty()) {
       return;
     }
-    // Argument k exists when the line holds k + 2 colons; a missing one reads as the last.
-    const int given = std::max<int>(0, static_cast<int>(line_.count(u':')) - 1);
+    // A missing argument reads as the last one given.
+    const Fields fields = CommandFields(line_);
+    const int given = static_cast<int>(fields.size());
     int needed = static_cast<int>(kinds.size());
     const CheckedScript* changeTarget = nullptr;
     for (int a = 0; a < std::min<int>(needed, given); ++a) {
       const ArgKind kind = ArgKind(kinds[a].toLatin1());
-      const QString field = CommandField(line_, a);
+      const QStringView field = fields[a];
       if (HoldsPlaceholderPrefix(field)) {
         if (kind == ArgKind::ChoiceCount) {
           needed = kUnknown;  // how many choices is known only while the novel plays
@@ -127,7 +126,8 @@ class LineCheck {
         CheckNumber(kind, a, field, changeTarget, &needed);
       } else if (IsFileKind(kind)) {
         changeTarget = CheckFile(kind, field);
-      } else if (kind == ArgKind::SaveName && !field.isEmpty() && !IsPlainFileName(field)) {
+      } else if (kind == ArgKind::SaveName && !field.isEmpty() &&
+                 !IsPlainFileName(field.toString())) {
         // The player saves under an empty name too, but never under a name with a folder.
         Report(FindingKind::BadSaveName,
                QStringLiteral("セーブ名「%1」はファイル名として使えません。").arg(field));
@@ -151,7 +151,7 @@ class LineCheck {
         }
       }
     }
-    const QString before = line_.left(at).trimmed();
+    const QStringView before = line_.left(at).trimmed();
     if (!before.isEmpty()) {
       Report(FindingKind::TextBeforeCommand,
              QStringLiteral("命令の前の「%1」は表示されません。").arg(before));
@@ -182,7 +182,7 @@ class LineCheck {
     }
   }
 
-  void CheckNumber(ArgKind kind, int a, const QString& field, const CheckedScript* changeTarget,
+  void CheckNumber(ArgKind kind, int a, QStringView field, const CheckedScript* changeTarget,
                    int* needed) {
     if (!IsWholeNumber(field)) {
       Report(FindingKind::NotANumber,
@@ -291,7 +291,7 @@ class LineCheck {
   }
 
   // A file name; for a script, returns the script when it can be read.
-  const CheckedScript* CheckFile(ArgKind kind, const QString& name) {
+  const CheckedScript* CheckFile(ArgKind kind, QStringView name) {
     if (kind == ArgKind::Music && name == QLatin1String("STOP")) {
       return nullptr;
     }
@@ -299,7 +299,7 @@ class LineCheck {
       Report(FindingKind::MissingFile, QStringLiteral("ファイル名がありません。"));
       return nullptr;
     }
-    const NameLookup& lookup = novel_.Look(name);
+    const NameLookup& lookup = novel_.Look(name.toString());
     switch (lookup.outcome) {
       case NameLookup::Refused:
         Report(FindingKind::FileOutsideFolder,
@@ -331,7 +331,7 @@ class LineCheck {
 
   CheckedNovel& novel_;
   const CheckedScript& script_;
-  const QString& line_;
+  QStringView line_;
   int number_;
   std::vector<Finding>& findings_;
 };

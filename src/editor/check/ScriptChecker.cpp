@@ -52,7 +52,7 @@ void AddScriptsNamed(CheckedNovel& novel, const CheckedScript& script, std::dequ
       if (ArgKind(kinds[a].toLatin1()) != ArgKind::Script) {
         continue;
       }
-      const QString name = CommandField(script.lines[i], a);
+      const QString name = CommandField(script.lines[i], a).toString();
       if (name.isEmpty() || HoldsPlaceholderPrefix(name)) {
         continue;
       }

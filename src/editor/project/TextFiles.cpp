@@ -43,7 +43,7 @@ TextFileRead ReadTextFile(EditorState& state, const QString& path) {
   }
   state.TextFileOpen = true;
   state.CurrentFile = FileNameOfPath(path);
-  return {true, SplitLines(DecodeTextFile(*bytes)).join(u'\n'), QString()};
+  return {true, SplitLines(DecodeScript(*bytes).text).join(u'\n'), QString()};
 }
 
 QString WriteTextFile(EditorState& state, const QString& path, const QString& text) {

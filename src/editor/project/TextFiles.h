@@ -15,7 +15,9 @@ struct TextFileRead {
 
 // Reads a text file for the editing window. A path that names no file (it ends with a
 // separator) gives the empty text and changes nothing. On success the file is open and
-// CurrentFile becomes its name; a file that cannot be read changes nothing and says why.
+// CurrentFile becomes its name; a file that cannot be read changes nothing and says why. The text
+// is read in whichever form the player reads scripts (CP932, UTF-8 or UTF-16); it is saved as
+// CP932.
 TextFileRead ReadTextFile(EditorState& state, const QString& path);
 
 // Writes the editing window's text to path while a file is open (else does nothing): every line

@@ -61,7 +61,7 @@ void ScriptHighlighter::highlightBlock(const QString& text) {
       return;
     case LineKind::Command: {
       const QLatin1StringView literal = CommandLiteral(line.command);
-      const int at = static_cast<int>(text.indexOf(literal));
+      const int at = static_cast<int>(line.at);
       const int end = at + static_cast<int>(literal.size());
       setFormat(at, end - at, command_);
       setFormat(end, static_cast<int>(text.size()) - end, argument_);

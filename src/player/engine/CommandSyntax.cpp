@@ -106,7 +106,7 @@ QString SubstituteVariables(const QString& input, bool* failed) {
 }
 
 QString Args::Text(int k) const {
-  const QString part = CommandField(line_, k);
+  const QString part = CommandField(line_, k).toString();
   bool failed = false;
   const QString substituted = SubstituteVariables(part, &failed);
   return ReplaceFirst(failed ? part : substituted, QStringLiteral("^"), QStringLiteral(":"));

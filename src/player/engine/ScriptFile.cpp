@@ -17,7 +17,7 @@ void LoadScriptFile(const QString& name, double startLine) {
   if (!bytes) {
     throw ScriptError(QStringLiteral("スクリプトファイル「%1」を開けません。").arg(shown));
   }
-  const QStringList lines = SplitLines(DecodeScriptText(*bytes));
+  const QStringList lines = SplitLines(DecodeScript(*bytes).text);
   if (lines.size() > PlayerState::kLastLine) {
     throw ScriptError(
         QStringLiteral("スクリプトファイル「%1」は %2 行あります。読み込めるのは 5000 行までです。")

@@ -181,16 +181,26 @@ TEST_F(ScriptCheckerTest, ScriptLongerThanThePlayerReads) {
 }
 
 TEST_F(ScriptCheckerTest, FilesNotInCp932) {
-  // "ようこそ" saved as UTF-8, and a byte that CP932 has no character for.
-  WriteBytes(QStringLiteral("top.txt"),
-             "<PTO>\r\n\xE3\x82\x88\xE3\x81\x86\xE3\x81\x93\xE3\x81\x9D\r\n");
-  EXPECT_EQ(KindsOf(Check(), QStringLiteral("top.txt")),
-            (std::vector<std::pair<int, FindingKind>>{{2, K::NotCp932}}));
+  // Bytes that CP932 has no character for, and UTF-8 cut in a character behind its
+  // byte-order mark: the player shows them as replacement characters.
   WriteBytes(QStringLiteral("top.txt"), "a\r\nb\xA0\xA0\r\n");
   EXPECT_EQ(KindsOf(Check(), QStringLiteral("top.txt")),
-            (std::vector<std::pair<int, FindingKind>>{{2, K::NotCp932}}));
-  WriteBytes(QStringLiteral("top.txt"), "\xEF\xBB\xBF\xE3\x82\x88\r\n");
-  EXPECT_TRUE(Check().empty());
+            (std::vector<std::pair<int, FindingKind>>{{2, K::UnreadableCharacter}}));
+  WriteBytes(QStringLiteral("top.txt"), "\xEF\xBB\xBF<PTO>\r\nok\r\n\xE3\x82\r\n");
+  EXPECT_EQ(KindsOf(Check(), QStringLiteral("top.txt")),
+            (std::vector<std::pair<int, FindingKind>>{{3, K::UnreadableCharacter}}));
+  // "ようこそ" saved as UTF-8, with and without a byte-order mark, and as UTF-16: the player
+  // reads each, so each is a warning at the first line beyond ASCII.
+  for (const std::string& bytes :
+       {std::string("<PTO>\r\n\xE3\x82\x88\xE3\x81\x86\xE3\x81\x93\xE3\x81\x9D\r\n"),
+        std::string("\xEF\xBB\xBF<PTO>\r\n\xE3\x82\x88\r\n"),
+        std::string("\xFF\xFE<\0P\0T\0O\0>\0\r\0\n\0\x88\x30\r\0\n\0", 22)}) {
+    WriteBytes(QStringLiteral("top.txt"), bytes);
+    const std::vector<Finding> findings = Check();
+    EXPECT_EQ(KindsOf(findings, QStringLiteral("top.txt")),
+              (std::vector<std::pair<int, FindingKind>>{{2, K::NotCp932}}));
+    EXPECT_FALSE(HasErrors(findings));
+  }
 }
 
 TEST_F(ScriptCheckerTest, ProjectRowsThatNameNoScript) {
