@@ -46,22 +46,31 @@ QString Where(const QString& namedBy, int line) {
   return QStringLiteral("「%1」の %2 行目: ").arg(namedBy).arg(line);
 }
 
-// A line of a script that may name a file: it holds a "<".
-struct CommandLine {
-  int number;  // from 1
-  QString text;
+// A name that a line of a script gives, and what the scanner does with it.
+struct Reference {
+  int line;  // from 1
+  Take take;
+  QString name;
 };
 
-// The lines of a script that hold a "<", read in whichever form the player reads the script.
-std::vector<CommandLine> CommandLines(const std::string& bytes) {
-  std::vector<CommandLine> lines;
-  const QStringList all = SplitLines(DecodeScript(bytes).text);
-  for (qsizetype i = 0; i < all.size(); ++i) {
-    if (all[i].contains(u'<')) {
-      lines.push_back({static_cast<int>(i + 1), all[i]});
+// The names that a script's lines give, in the order of the lines and the rows. The script is read
+// in whichever form the player reads it; only lines with a "<" can name a file.
+std::vector<Reference> ReferencesIn(const QByteArray& bytes) {
+  std::vector<Reference> references;
+  const QString script = DecodeScript(bytes.toStdString()).text;
+  const QList<QStringView> lines = LineViews(script);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QStringView text = lines[i];
+    if (!text.contains(u'<')) {
+      continue;
+    }
+    for (const ScannerRow& row : kScannerRows) {
+      if (text.contains(row.text, Qt::CaseSensitive)) {
+        references.push_back({static_cast<int>(i + 1), row.take, CommandField(text, 0).toString()});
+      }
     }
   }
-  return lines;
+  return references;
 }
 
 }  // namespace
@@ -88,33 +97,33 @@ void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& p
     scan.problems << Where(namedBy, line) + resolved.error;
     return;
   }
-  QByteArray bytes;
-  const QString error = ReadWholeFile(resolved.path, bytes);
-  if (!error.isEmpty()) {
-    scan.problems << Where(namedBy, line) +
-                         QStringLiteral("スクリプト「%1」を開けません（%2）。").arg(path, error);
-    return;
+  std::vector<Reference> references;
+  {
+    QByteArray bytes;
+    const QString error = ReadWholeFile(resolved.path, bytes);
+    if (!error.isEmpty()) {
+      scan.problems << Where(namedBy, line) +
+                           QStringLiteral("スクリプト「%1」を開けません（%2）。").arg(path, error);
+      return;
+    }
+    // The script's text is let go before the scripts it names are scanned in turn.
+    references = ReferencesIn(bytes);
   }
   const QString scriptName = FileNameOfPath(path);
-  for (const CommandLine& command : CommandLines(bytes.toStdString())) {
-    const QString& text = command.text;
-    for (const ScannerRow& row : kScannerRows) {
-      if (!text.contains(row.text, Qt::CaseSensitive)) {
-        continue;
-      }
-      const QString name = CommandField(text, 0).toString();
-      // An empty argument names no file; "STOP" stops the music.
-      if (name.isEmpty() || (row.take == Take::AddUnlessStop && name == QLatin1String("STOP"))) {
-        continue;
-      }
-      const QString refused = NameOutsideFolder(name);
-      if (!refused.isEmpty()) {
-        scan.problems << Where(scriptName, command.number) + refused;
-        continue;
-      }
-      if (AddToFileList(scan, name) && row.take == Take::AddAndScan) {
-        ScanReferences(scan, folder, name, scriptName, command.number);
-      }
+  for (const Reference& reference : references) {
+    const QString& name = reference.name;
+    // An empty argument names no file; "STOP" stops the music.
+    if (name.isEmpty() ||
+        (reference.take == Take::AddUnlessStop && name == QLatin1String("STOP"))) {
+      continue;
+    }
+    const QString refused = NameOutsideFolder(name);
+    if (!refused.isEmpty()) {
+      scan.problems << Where(scriptName, reference.line) + refused;
+      continue;
+    }
+    if (AddToFileList(scan, name) && reference.take == Take::AddAndScan) {
+      ScanReferences(scan, folder, name, scriptName, reference.line);
     }
   }
   AddToFileList(scan, scriptName);

@@ -115,16 +115,24 @@ TEST(ReferenceScanner, RefusesNamesLeadingOutsideTheFolder) {
   EXPECT_EQ(row.problems.size(), 1);
 }
 
-TEST(ReferenceScanner, ReadsCp932AndUtf8ScriptsWithAnyLineEnds) {
+TEST(ReferenceScanner, ReadsScriptsInEachFormThePlayerReadsWithAnyLineEnds) {
   ProjectFolder project;
   // CP932 with a lone CR and a lone LF; "ソ" ends in the byte of "\\".
   project.Write(QStringLiteral("top.txt"),
-                EncodeCp932(QStringLiteral("ソ\r<Image Load:背景ソ.gif:>\n\r\n<Include:u.txt:>")));
+                EncodeCp932(QStringLiteral(
+                    "ソ\r<Image Load:背景ソ.gif:>\n\r\n<Include:u.txt:>\r\n<Include:v.txt:>\r\n"
+                    "<Include:w.txt:>")));
   project.Write(
       QStringLiteral("u.txt"),
       "\xEF\xBB\xBF\n\n" + QStringLiteral("<PlaySE:音.wav:>\r\n<Include:gone.txt:>").toStdString());
+  // UTF-8 without a byte-order mark, and UTF-16 with one.
+  project.Write(QStringLiteral("v.txt"), QStringLiteral("<PlayBGM:曲.mid:>").toStdString());
+  const QString utf16 = QStringLiteral("\uFEFF<Image Load:夜.gif:>");
+  project.Write(QStringLiteral("w.txt"),
+                std::string(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2));
   const Scanned scanned = Scan(project, QStringLiteral("top.txt"), {QStringLiteral("top.txt")});
-  EXPECT_EQ(scanned.list, QStringList({"gone.txt", "音.wav", "u.txt", "背景ソ.gif", "top.txt"}));
+  EXPECT_EQ(scanned.list, QStringList({"夜.gif", "w.txt", "曲.mid", "v.txt", "gone.txt", "音.wav",
+                                       "u.txt", "背景ソ.gif", "top.txt"}));
   ASSERT_EQ(scanned.problems.size(), 1);
   EXPECT_TRUE(scanned.problems[0].startsWith(QStringLiteral("「u.txt」の 4 行目")))
       << scanned.problems[0].toStdString();

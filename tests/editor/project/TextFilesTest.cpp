@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Cp932", EncodeCp932(QStringLiteral("こんにちは\\表")) + "\r\n",
                       "こんにちは\\表", EncodeCp932(QStringLiteral("こんにちは\\表")) + "\r\n"},
         RoundTripCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF\xE3\x81\x82\r\n", "あ",
+                      EncodeCp932(QStringLiteral("あ")) + "\r\n"},
+        // Scripts read in every form the player reads them in, and are saved as CP932.
+        RoundTripCase{"Utf8WithoutByteOrderMark", "<PTO>\r\n\xE3\x81\x82\r\n", "<PTO>\nあ",
+                      EncodeCp932(QStringLiteral("<PTO>\r\nあ")) + "\r\n"},
+        RoundTripCase{"Utf16", std::string("\xFF\xFE\x42\x30\r\0\n\0", 8), "あ",
                       EncodeCp932(QStringLiteral("あ")) + "\r\n"}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.label; });
 
