@@ -40,7 +40,9 @@ void ScriptCheckPanel::Check() {
   list_->clear();
   int warnings = 0;
   for (const Finding& finding : findings) {
-    auto* item = new QListWidgetItem(FormatFinding(finding), list_);
+    const QString text = FormatFinding(finding);
+    auto* item = new QListWidgetItem(text, list_);
+    item->setToolTip(text);  // long messages run past the panel's right edge
     item->setData(kFileRole, finding.file);
     item->setData(kLineRole, finding.line);
     if (IsWarning(finding.kind)) {
@@ -56,7 +58,11 @@ void ScriptCheckPanel::Check() {
   window_->statusBar()->showMessage(QStringLiteral("スクリプトチェック: エラー %1 件、警告 %2 件")
                                         .arg(static_cast<int>(findings.size()) - warnings)
                                         .arg(warnings));
-  show();
+  if (isHidden()) {
+    show();
+    // A third of the window, so the script stays in view above the findings.
+    window_->resizeDocks({this}, {window_->height() / 3}, Qt::Vertical);
+  }
 }
 
 void ScriptCheckPanel::OpenRow(int row) {
