@@ -77,6 +77,11 @@
   X("<JumpAtClose", JumpAtClose, "J")                        \
   X("<DisabledRightClick", DisabledRightClick, "N")
 
+// "<Include:NAME:>" is no command: the player passes over a line holding it, but the editor's
+// scanner packs the script NAME (and all it leads to) into the built program, for scripts that the
+// novel reaches by names known only while it plays.
+inline constexpr QLatin1StringView kIncludeDirective("<Include");
+
 // What a script line is to the player.
 enum class LineKind {
   Comment,  // starts with "//": skipped

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "common/CommandTable.h"
 #include "common/Cp932.h"
 #include "common/Fields.h"
 #include "common/Files.h"
@@ -35,7 +36,7 @@ constexpr std::array<ScannerRow, 8> kScannerRows = {{
     {QLatin1StringView("<PlaySE"), Take::Add},
     {QLatin1StringView("<PlayBGM"), Take::AddUnlessStop},
     {QLatin1StringView("<PlaySEASync"), Take::Add},
-    {QLatin1StringView("<Include"), Take::AddAndScan},
+    {kIncludeDirective, Take::AddAndScan},
 }};
 
 // The message for a script named at line of namedBy (no line for the first script).

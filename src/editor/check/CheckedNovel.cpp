@@ -82,6 +82,14 @@ void IndexScript(CheckedScript& script) {
 
 }  // namespace
 
+std::optional<QStringView> IncludedScript(const CheckedScript& script, int i) {
+  const QStringView line = script.lines[i];
+  if (script.classes[i].kind != LineKind::Ignored || !line.contains(kIncludeDirective)) {
+    return std::nullopt;
+  }
+  return CommandField(line, 0);
+}
+
 CheckedNovel::CheckedNovel(const QString& folder) : folder_(folder) {}
 
 const NameLookup& CheckedNovel::Look(const QString& name) {

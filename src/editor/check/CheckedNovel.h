@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/CommandTable.h"
@@ -37,6 +38,10 @@ struct CheckedScript {
   QSet<QString> loopHeadEndings;   // the endings by which <EndLoop> finds loop heads
   QSet<int> loopEnds;              // the loop numbers of the <EndLoop> lines
 };
+
+// The script that line i of script names with "<Include", or nothing when the line is no such
+// directive. Only lines that the player passes over count: a command line is a command.
+std::optional<QStringView> IncludedScript(const CheckedScript& script, int i);
 
 class CheckedNovel {
  public:

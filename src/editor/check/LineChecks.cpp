@@ -54,6 +54,8 @@ class LineCheck {
     const LineClass lineClass = script_.classes[number_ - 1];
     if (lineClass.kind == LineKind::Command) {
       CheckCommand(lineClass);
+    } else if (const std::optional<QStringView> included = IncludedScript(script_, number_ - 1)) {
+      CheckIncluded(*included);
     } else if (lineClass.kind == LineKind::Ignored && !line_.isEmpty()) {
       CheckIgnored();
     }
@@ -62,6 +64,13 @@ class LineCheck {
  private:
   void Report(FindingKind kind, const QString& message) {
     findings_.push_back({script_.name, number_, kind, message});
+  }
+
+  // A script that the built program is to carry: it must be one that can be packed.
+  void CheckIncluded(QStringView name) {
+    if (!HoldsPlaceholderPrefix(name)) {
+      CheckFile(ArgKind::Script, name);
+    }
   }
 
   // A line with "<" that names no command: the player passes over it.

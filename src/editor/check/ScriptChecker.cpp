@@ -41,24 +41,31 @@ std::deque<QString> ListedScripts(CheckedNovel& novel, const QString& projectNam
   return paths;
 }
 
-// The scripts that the commands of script change to, looked up in the project folder.
+// Looks name up and adds it to paths when it is a script that can be found.
+void AddScript(CheckedNovel& novel, const QString& name, std::deque<QString>& paths) {
+  if (name.isEmpty() || HoldsPlaceholderPrefix(name)) {
+    return;
+  }
+  const NameLookup& lookup = novel.Look(name);
+  if (lookup.outcome == NameLookup::Found || lookup.outcome == NameLookup::OtherCase) {
+    paths.push_back(lookup.path);
+  }
+}
+
+// The scripts that the commands of script change to, and those it includes, looked up in the
+// project folder.
 void AddScriptsNamed(CheckedNovel& novel, const CheckedScript& script, std::deque<QString>& paths) {
   for (int i = 0; i < script.lines.size(); ++i) {
+    if (const std::optional<QStringView> included = IncludedScript(script, i)) {
+      AddScript(novel, included->toString(), paths);
+    }
     if (script.classes[i].kind != LineKind::Command) {
       continue;
     }
     const QLatin1StringView kinds = CommandArguments(script.classes[i].command);
     for (int a = 0; a < kinds.size(); ++a) {
-      if (ArgKind(kinds[a].toLatin1()) != ArgKind::Script) {
-        continue;
-      }
-      const QString name = CommandField(script.lines[i], a).toString();
-      if (name.isEmpty() || HoldsPlaceholderPrefix(name)) {
-        continue;
-      }
-      const NameLookup& lookup = novel.Look(name);
-      if (lookup.outcome == NameLookup::Found || lookup.outcome == NameLookup::OtherCase) {
-        paths.push_back(lookup.path);
+      if (ArgKind(kinds[a].toLatin1()) == ArgKind::Script) {
+        AddScript(novel, CommandField(script.lines[i], a).toString(), paths);
       }
     }
   }

@@ -57,18 +57,24 @@ void ScriptHighlighter::highlightBlock(const QString& text) {
       MarkPlaceholders(text);
       return;
     case LineKind::Ignored:
-      setFormat(0, static_cast<int>(text.size()), error_);
+      // The build's include directive is no command, but no fault either.
+      if (const qsizetype at = text.indexOf(kIncludeDirective); at >= 0) {
+        MarkCommand(text, at, kIncludeDirective.size());
+      } else {
+        setFormat(0, static_cast<int>(text.size()), error_);
+      }
       return;
-    case LineKind::Command: {
-      const QLatin1StringView literal = CommandLiteral(line.command);
-      const int at = static_cast<int>(line.at);
-      const int end = at + static_cast<int>(literal.size());
-      setFormat(at, end - at, command_);
-      setFormat(end, static_cast<int>(text.size()) - end, argument_);
-      MarkPlaceholders(text);
+    case LineKind::Command:
+      MarkCommand(text, line.at, CommandLiteral(line.command).size());
       return;
-    }
   }
+}
+
+void ScriptHighlighter::MarkCommand(const QString& text, qsizetype at, qsizetype length) {
+  const int end = static_cast<int>(at + length);
+  setFormat(static_cast<int>(at), static_cast<int>(length), command_);
+  setFormat(end, static_cast<int>(text.size()) - end, argument_);
+  MarkPlaceholders(text);
 }
 
 void ScriptHighlighter::MarkPlaceholders(const QString& text) {

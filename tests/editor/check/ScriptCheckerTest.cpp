@@ -93,6 +93,9 @@ const FaultyLines kFaultyLines[] = {
     {"save name with a folder", {"<Save:../x:>"}, {{1, K::BadSaveName}}},
     {"words before a command", {"あいう<PTO>"}, {{1, K::TextBeforeCommand}}},
     {"two commands on a line", {"<PTO><END>"}, {{1, K::SecondCommand}}},
+    {"included script missing", {"<Include:none.txt:>"}, {{1, K::MissingFile}}},
+    {"include without a name", {"<Include::>"}, {{1, K::MissingFile}}},
+    {"include climbing out", {"<Include:../x.txt:>"}, {{1, K::FileOutsideFolder}}},
 };
 
 TEST_F(ScriptCheckerTest, EachFaultyLineGivesItsFinding) {
@@ -149,6 +152,15 @@ TEST_F(ScriptCheckerTest, FollowsScriptChangesAndLooksForTheirStartLines) {
   EXPECT_EQ(KindsOf({findings.begin() + 1, findings.end()}, QStringLiteral("top.txt")),
             (std::vector<std::pair<int, FindingKind>>{
                 {1, K::MissingLabel}, {2, K::StartPastEnd}, {5, K::MissingArgument}}));
+}
+
+// "<Include" is the build's directive, not a command the player lacks: the script it names is
+// packed, so it is checked like a script that play changes to.
+TEST_F(ScriptCheckerTest, IncludedScriptsAreCheckedAndTheDirectiveIsNoFault) {
+  WriteScript(QStringLiteral("top.txt"), {"<Include:extra.txt:>", "<Include:%StrFlag01%.txt:>"});
+  WriteScript(QStringLiteral("extra.txt"), {"<Imag Load:bg.gif:>"});
+  EXPECT_EQ(KindsOf(Check(), QStringLiteral("extra.txt")),
+            (std::vector<std::pair<int, FindingKind>>{{1, K::UnknownCommand}}));
 }
 
 TEST_F(ScriptCheckerTest, ScriptsThatChangeToEachOtherAreCheckedOnce) {

@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"KnownCommand", "<Image Load:bg.gif:>", 3, "<Wait Keys>", 2, false},
         LineCase{"LastCommandOfTheTable", "<DisabledRightClick>", 3, "<Wait Keys>", 2, false},
         LineCase{"Arguments", "<Image Load:bg.gif:>", 14, "<PlaySE:a.wav:>", 9, false},
+        LineCase{"IncludeDirective", "<Include:extra.txt:>", 3, "<Wait Keys>", 2, false},
+        LineCase{"IncludedName", "<Include:extra.txt:>", 11, "<PlaySE:a.wav:>", 9, false},
         LineCase{"PlaceholderInText", "値は%Flag09%です", 4, "<SetFlag:1:%StrFlag12%:>", 14, false},
         LineCase{"CommentIsNotACommand", "//<Image Load:bg.gif:>", 3, "//コメント", 2, false},
         LineCase{"JumpLabel", "//9996", 3, "//12", 2, false},
