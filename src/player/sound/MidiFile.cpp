@@ -4,23 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "player/sound/Chunks.h"
+
 namespace {
-
-uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = 0; i < count; ++i) {
-    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-  }
-  return value;
-}
-
-uint32_t LittleEndian32(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) {
-    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-  }
-  return value;
-}
 
 void PutVariableLength(std::string& out, uint32_t value) {
   char groups[4];
@@ -147,12 +133,10 @@ std::string_view UnwrapRiff(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "RMID") {
     return bytes;
   }
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const uint64_t length = LittleEndian32(bytes, at + 4);
-    if (bytes.substr(at, 4) == "data") {
-      return bytes.substr(at + 8, length);
+  for (const Chunk& chunk : RiffChunks(bytes, 12)) {
+    if (chunk.id == "data") {
+      return chunk.body;
     }
-    at += 8 + length + (length % 2);
   }
   return {};
 }
@@ -187,14 +171,12 @@ std::optional<std::string> NormaliseMidiFile(std::string_view bytes, std::string
   std::vector<Event> events;
   uint64_t end = 0;
   int tracks = 0;
-  for (uint64_t at = 8 + headerLength; at + 8 <= bytes.size();) {
-    const uint64_t length = BigEndian(bytes, at + 4, 4);
-    if (bytes.substr(at, 4) == "MTrk") {
+  for (const Chunk& chunk : MidiChunks(bytes, 8 + headerLength)) {
+    if (chunk.id == "MTrk") {
       // A last track that claims more bytes than the file holds is read to the file's end.
-      end = std::max(end, TrackReader(bytes.substr(at + 8, length)).Read(events));
+      end = std::max(end, TrackReader(chunk.body).Read(events));
       ++tracks;
     }
-    at += 8 + length;
   }
   if (tracks == 0) {
     return Refuse(problem, "MIDI トラックがありません");

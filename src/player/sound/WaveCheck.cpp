@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "player/sound/AudioOutput.h"
+#include "player/sound/Chunks.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ constexpr uint16_t kALaw = 0x0006;
 constexpr uint16_t kMuLaw = 0x0007;
 constexpr uint16_t kImaAdpcm = 0x0011;
 constexpr uint16_t kExtensible = 0xFFFE;
-
-uint32_t Little(std::string_view bytes, size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) {
-    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-  }
-  return value;
-}
 
 struct Format {
   uint16_t tag = 0;
@@ -77,31 +70,26 @@ bool IsPlayableWave(std::string_view bytes) {
     return false;
   }
   std::optional<Format> format;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string_view id = bytes.substr(at, 4);
-    const uint64_t length = Little(bytes, at + 4, 4);
-    const size_t body = at + 8;
-    if (id == "fmt ") {
-      if (length < 16 || body + 16 > bytes.size()) {
+  for (const Chunk& chunk : RiffChunks(bytes, 12)) {
+    const std::string_view body = chunk.body;
+    if (chunk.id == "fmt ") {
+      if (body.size() < 16) {
         return false;
       }
-      Format f{static_cast<uint16_t>(Little(bytes, body, 2)), Little(bytes, body + 2, 2),
-               Little(bytes, body + 4, 4), Little(bytes, body + 12, 2),
-               Little(bytes, body + 14, 2)};
+      Format f{static_cast<uint16_t>(LittleEndian(body, 0, 2)), LittleEndian(body, 2, 2),
+               LittleEndian(body, 4, 4), LittleEndian(body, 12, 2), LittleEndian(body, 14, 2)};
       // An extensible format names its coding in the first two bytes of its sub-format.
       if (f.tag == kExtensible) {
-        if (length < 40 || body + 40 > bytes.size()) {
+        if (body.size() < 40) {
           return false;
         }
-        f.tag = static_cast<uint16_t>(Little(bytes, body + 24, 2));
+        f.tag = static_cast<uint16_t>(LittleEndian(body, 24, 2));
       }
       format = f;
-    } else if (id == "data") {
+    } else if (chunk.id == "data") {
       // The mixer reads what the file holds, however long the chunk claims to be.
-      const uint64_t held = std::min<uint64_t>(length, bytes.size() - body);
-      return format && Plausible(*format, held);
+      return format && Plausible(*format, body.size());
     }
-    at = body + length + (length % 2);
   }
   return false;
 }
