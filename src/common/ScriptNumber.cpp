@@ -136,6 +136,11 @@ std::optional<int64_t> RoundToRange(double value, int64_t low, int64_t high) {
   return static_cast<int64_t>(rounded);
 }
 
+std::optional<int16_t> RoundToInteger(double value) {
+  const std::optional<int64_t> rounded = RoundToRange(value, INT16_MIN, INT16_MAX);
+  return rounded ? std::optional<int16_t>(static_cast<int16_t>(*rounded)) : std::nullopt;
+}
+
 QString FormatNumber(double value) {
   if (value == 0.0 || std::isnan(value)) {
     return QStringLiteral("0");

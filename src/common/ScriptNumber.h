@@ -22,6 +22,10 @@ double RoundHalfEven(double value);
 // The rounded value when it fits in [low, high], else nothing.
 std::optional<int64_t> RoundToRange(double value, int64_t low, int64_t high);
 
+// The value rounded to the 16-bit integer that scripts use (-32768 to 32767), or nothing when
+// it lies outside.
+std::optional<int16_t> RoundToInteger(double value);
+
 // Writes a number: "-" before negative numbers, no leading blank, a decimal point only for
 // fractions, no zero before the point (0.5 is ".5"), at most 15 significant digits.
 QString FormatNumber(double value);

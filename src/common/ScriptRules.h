@@ -11,6 +11,8 @@
 constexpr int kLastScriptLine = 5000;
 // Variables are numbered 0 to kVariableCount - 1, numeric and string alike.
 constexpr int kVariableCount = 100;
+// A choice window offers 1 to kMostChoices choices.
+constexpr int kMostChoices = 5;
 
 // The last four characters of a label line for a jump target above kLastScriptLine: those of
 // the target's decimal text (9996 gives "9996", 10001 gives "0001").

@@ -71,8 +71,8 @@ void IndexScript(CheckedScript& script) {
       if (ArgKind(kinds[a].toLatin1()) == ArgKind::LoopEnd) {
         const QStringView field = CommandField(line, a);
         if (IsWholeNumber(field)) {
-          if (const auto m = RoundToRange(ReadNumber(field), -32768, 32767)) {
-            script.loopEnds.insert(static_cast<int>(*m));
+          if (const auto m = RoundToInteger(ReadNumber(field))) {
+            script.loopEnds.insert(*m);
           }
         }
       }

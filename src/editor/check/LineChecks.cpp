@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kMostChoices = 5;
-
 // The number of arguments a line needs when it depends on a choice count that is not known.
 constexpr int kUnknown = -1;
 
@@ -210,16 +208,16 @@ class LineCheck {
       case ArgKind::Integer:
       case ArgKind::LoopHead:
       case ArgKind::LoopEnd: {
-        const auto m = RoundToRange(value, -32768, 32767);
+        const auto m = RoundToInteger(value);
         if (!m) {
           Report(FindingKind::IntegerOutOfRange,
                  QStringLiteral("%1 番目の引数 %2 は整数の範囲 (-32768〜32767) の外です。")
                      .arg(a + 1)
                      .arg(FormatNumber(value)));
         } else if (kind == ArgKind::LoopHead) {
-          CheckLoopHead(static_cast<int>(*m));
+          CheckLoopHead(*m);
         } else if (kind == ArgKind::LoopEnd) {
-          CheckLoopEnd(static_cast<int>(*m));
+          CheckLoopEnd(*m);
         }
         return;
       }

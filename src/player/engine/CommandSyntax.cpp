@@ -131,12 +131,12 @@ int Args::Variable(int k) const {
 }
 
 int16_t ToInt16(double value, const QString& what) {
-  const auto rounded = RoundToRange(value, -32768, 32767);
+  const std::optional<int16_t> rounded = RoundToInteger(value);
   if (!rounded) {
     throw ScriptError(QStringLiteral("%1 %2 は整数の範囲 (-32768〜32767) を超えています。")
                           .arg(what, FormatNumber(value)));
   }
-  return static_cast<int16_t>(*rounded);
+  return *rounded;
 }
 
 int ToVariable(double value) {

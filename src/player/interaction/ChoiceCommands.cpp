@@ -2,6 +2,7 @@
 #include <array>
 
 #include "common/ScriptNumber.h"
+#include "common/ScriptRules.h"
 #include "platform/Events.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/PlayerState.h"
@@ -14,8 +15,6 @@
 #include "player/presentation/ScreenCopies.h"
 
 namespace {
-
-constexpr int kMostChoices = 5;
 
 // The arguments of a choice command: how many choices, and the texts and targets of all five.
 struct Choices {
