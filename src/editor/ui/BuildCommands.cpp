@@ -21,12 +21,8 @@ bool& Building() {
 
 // The scan and the compiler read the scripts from their files, so edits in the open text are
 // saved first; a save that fails (and says so) stops the command.
-bool OpenTextSaved(EditingWindow& window) {
-  return !window.Text1()->document()->isModified() || window.SaveOpenText();
-}
-
 void CompileAndRunInWindow(EditingWindow& window) {
-  if (Building() || !OpenTextSaved(window)) {
+  if (Building() || !window.SaveOpenTextIfModified()) {
     return;
   }
   Building() = true;
@@ -63,7 +59,7 @@ void AutoImportInWindow(EditingWindow& window) {
     Inform(&window, QMessageBox::NoIcon, QStringLiteral("ファイルを開いてから実行して下さい。"));
     return;
   }
-  if (!OpenTextSaved(window)) {
+  if (!window.SaveOpenTextIfModified()) {
     return;
   }
   Building() = true;

@@ -8,8 +8,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <cmath>
 
 #include "common/ScriptNumber.h"
 #include "editor/project/EditorSettings.h"
@@ -131,8 +129,8 @@ void EditingWindow::BuildMenus() {
   menuNewProject_ =
       project->addAction(QStringLiteral("起動画面に戻る(&N)"), QKeySequence(Qt::CTRL | Qt::Key_P),
                          this, &EditingWindow::BackToStart);
-  saveProjects_ = project->addAction(QStringLiteral("プロジェクトを上書き保存"), this,
-                                     &EditingWindow::SaveProjectFile);
+  project->addAction(QStringLiteral("プロジェクトを上書き保存"), this,
+                     &EditingWindow::SaveProjectFile);
 
   QMenu* run = menuBar()->addMenu(QStringLiteral("実行(&R)"));
   runAfterCompile_ = run->addAction(QStringLiteral("コンパイル後実行"));

@@ -42,7 +42,6 @@ class EditingWindow : public QMainWindow {
   QAction* RevertAction() { return menuResume_; }
   QAction* ExitAction() { return menuExit_; }
   QAction* BackToStartAction() { return menuNewProject_; }
-  QAction* SaveProjectAction() { return saveProjects_; }
   QAction* FindAction() { return menuFind_; }
   QAction* FindNextAction() { return findNext_; }
   QAction* EditorFontAction() { return menuOption_; }
@@ -50,6 +49,9 @@ class EditingWindow : public QMainWindow {
   // Saves the open text to its file. On failure a message names the file and the text stays,
   // still marked as modified; returns whether it was written (true with no file open).
   bool SaveOpenText();
+
+  // SaveOpenText when the open text holds unsaved changes; true when there are none.
+  bool SaveOpenTextIfModified();
 
   // When the open text has unsaved changes, asks "変更を保存しますか？": Yes saves, No discards,
   // Cancel keeps the text. Returns whether the caller may go on.
@@ -121,7 +123,6 @@ class EditingWindow : public QMainWindow {
   QAction* menuFind_ = nullptr;
   QAction* findNext_ = nullptr;
   QAction* menuNewProject_ = nullptr;
-  QAction* saveProjects_ = nullptr;
   QAction* runAfterCompile_ = nullptr;
   QAction* makeAs_ = nullptr;
   QAction* autoImport_ = nullptr;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/Files.h"
-#include "editor/project/EditorData.h"
 #include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TextFiles.h"
@@ -55,6 +54,10 @@ bool EditingWindow::SaveOpenText() {
   }
   text1_->document()->setModified(false);
   return true;
+}
+
+bool EditingWindow::SaveOpenTextIfModified() {
+  return !text1_->document()->isModified() || SaveOpenText();
 }
 
 bool EditingWindow::SettleUnsavedText() {
@@ -139,7 +142,7 @@ bool EditingWindow::OpenTextRow(const QString& row) {
     }
   }
   // The open text is saved before another file is opened, when it holds changes.
-  if (text1_->document()->isModified() && !SaveOpenText()) {
+  if (!SaveOpenTextIfModified()) {
     return false;
   }
   const TextFileRead read = ReadTextFile(state_, path.path);

@@ -3,11 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-MakeAsDialog::MakeAsDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  setWindowTitle(QStringLiteral("新しい実行形式ファイル名を入力してください"));
-  setFixedSize(333, 34);
+#include "editor/ui/FixedDialog.h"
+
+MakeAsDialog::MakeAsDialog(QWidget* parent) : QDialog(parent) {
+  MakeFixedDialog(*this, QStringLiteral("新しい実行形式ファイル名を入力してください"), 333, 34);
   text1_ = new QLineEdit(QStringLiteral("Untitled.exe"), this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(8, 8, 249, 18);

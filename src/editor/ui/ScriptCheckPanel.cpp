@@ -32,7 +32,7 @@ ScriptCheckPanel::ScriptCheckPanel(EditingWindow* window)
 
 void ScriptCheckPanel::Check() {
   const EditorState& state = window_->State();
-  if (window_->Text1()->document()->isModified() && !window_->SaveOpenText()) {
+  if (!window_->SaveOpenTextIfModified()) {
     return;
   }
   const std::vector<Finding> findings = CheckScripts(

@@ -8,6 +8,7 @@
 #include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/EditorMessages.h"
+#include "editor/ui/FixedDialog.h"
 #include "editor/ui/ProjectFileDialogs.h"
 #include "editor/ui/Twips.h"
 
@@ -21,10 +22,7 @@ QString DefaultProjectPath() {
 }  // namespace
 
 StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
-  setWindowTitle(QStringLiteral("ZUNTAノベルエディタII"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(Px(7530), Px(4875));
+  MakeFixedDialog(*this, QStringLiteral("ZUNTAノベルエディタII"), Px(7530), Px(4875));
 
   const struct {
     QRadioButton** button;
