@@ -1,6 +1,6 @@
 #include "player/presentation/Pictures.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -17,12 +17,8 @@ namespace {
 
 // The picture format that a file's first bytes name, or an empty text for others. A named format
 // goes straight to its decoder, without probing the image plugins.
-QByteArray FormatOfContents(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return QByteArray();
-  }
-  const QByteArray head = file.read(4);
+QByteArray FormatOfContents(const QByteArray& bytes) {
+  const QByteArray head = bytes.left(4);
   if (head.startsWith("BM")) {
     return "bmp";
   }
@@ -42,17 +38,19 @@ QImage LoadPicture(const QString& name) {
   if (!QFileInfo(path).isFile()) {
     throw ScriptError(QStringLiteral("画像ファイル「%1」が見つかりません。").arg(name));
   }
-  // The file's first bytes pick the decoder; for others the name's ending does, and a file whose
-  // ending does not fit is recognised by its contents.
-  QImageReader reader(path, FormatOfContents(path));
+  QByteArray bytes;
+  if (const QString why = ReadWholeFile(path, bytes); !why.isEmpty()) {
+    throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));
+  }
+  // The file's first bytes pick the decoder; other files are recognised by their contents.
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, FormatOfContents(bytes));
   const bool bitmap = reader.format() == "bmp";
   QImage decoded = reader.read();
   if (decoded.isNull()) {
     QString why = reader.errorString();
     if (bitmap) {
-      if (const std::optional<std::string> bytes = ReadWholeFile(path)) {
-        decoded = ReadBitmapWithPixbuf(*bytes, &why);
-      }
+      decoded = ReadBitmapWithPixbuf(std::string_view(bytes.constData(), bytes.size()), &why);
     }
     if (decoded.isNull()) {
       throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));
