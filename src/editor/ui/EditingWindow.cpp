@@ -41,7 +41,7 @@ QStringList LocalFiles(const QMimeData* data) {
 }  // namespace
 
 EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
-    : state_(state), startDialog_(startDialog), caption_(QStringLiteral("ZUNTA ノベルエディタ")) {
+    : state_(state), startDialog_(startDialog) {
   resize(Px(8685), Px(6495));
   auto* client = new QWidget(this);
   setCentralWidget(client);

@@ -82,6 +82,8 @@ class EditingWindow : public QMainWindow {
   void BuildStatusBar();
   void LayOut();
   void UpdateCaption();
+  // Names the project and the open file in the caption, as opening a file from the list does.
+  void CaptionProjectAndFile();
   void UpdateCaretPanel();
   void UpdateClockPanels();  // Caps Lock and the date
   void ApplyEditorFont(const QString& name, double points);
@@ -98,10 +100,13 @@ class EditingWindow : public QMainWindow {
   int SelectedRow() const;
   QString RowText(int row) const;
 
+  // The caption before any file is opened from the list.
+  static inline const QString kFreshCaption = QStringLiteral("ZUNTA ノベルエディタ");
+
   EditorState& state_;
   StartDialog* startDialog_;
-  QString caption_;
-  QString openPath_;  // where the open text came from and is saved to
+  QString caption_ = kFreshCaption;  // without the "*" of unsaved changes
+  QString openPath_;                 // where the open text came from and is saved to
   QString lastFind_;
   double fontPoints_ = 12;
   bool endingAtOnce_ = false;  // the start dialog was closed: end without saving anything

@@ -154,6 +154,12 @@ bool EditingWindow::OpenTextRow(const QString& row) {
   return true;
 }
 
+void EditingWindow::CaptionProjectAndFile() {
+  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
+             state_.CurrentFile;
+  UpdateCaption();
+}
+
 void EditingWindow::DoubleClickRow(int row) {
   if (row <= 0) {
     RebuildList();
@@ -163,9 +169,7 @@ void EditingWindow::DoubleClickRow(int row) {
   if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !OpenTextRow(name)) {
     return;
   }
-  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
-             state_.CurrentFile;
-  UpdateCaption();
+  CaptionProjectAndFile();
   if (state_.TextFileOpen && IsPictureName(name) &&
       AskYesNo(this,
                QStringLiteral("テキストのカーソル位置に読み込み命令と描画命令を挿入しますか？"))) {
@@ -180,9 +184,7 @@ bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
   if (!open && !OpenTextRow(name)) {
     return false;
   }
-  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
-             state_.CurrentFile;
-  UpdateCaption();
+  CaptionProjectAndFile();
   QTextCursor cursor(text1_->document()->findBlockByNumber(std::max(0, line - 1)));
   text1_->setTextCursor(cursor);
   text1_->centerCursor();
@@ -275,6 +277,7 @@ void EditingWindow::BackToStart() {
     close();
     return;
   }
+  caption_ = kFreshCaption;  // the caption named the project left behind
   RebuildList();
   CloseText();
   const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));

@@ -351,6 +351,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnsavedTextTest,
                                          LeaveCase{Leave::BackToStart, QMessageBox::No},
                                          LeaveCase{Leave::BackToStart, QMessageBox::Cancel}));
 
+// The caption named the project and file left behind until another file was opened.
+TEST_F(EditingWindowTest, BackToStartForgetsTheCaptionOfTheProjectLeft) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Open({QStringLiteral("a.txt")});
+  DoubleClick(QStringLiteral("a.txt"));
+  ASSERT_NE(window_->windowTitle(), QStringLiteral("ZUNTA ノベルエディタ"));
+  modals_.Then<StartDialog>([](StartDialog* start) { start->accept(); });
+  window_->BackToStartAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("ZUNTA ノベルエディタ"));
+}
+
 TEST_F(EditingWindowTest, ClosingSavesTheProjectFileWithoutAskingWhenNothingChanged) {
   Open({QStringLiteral("a.txt"), QStringLiteral("a.txt")});
   window_->close();
