@@ -59,8 +59,8 @@ QString WriteNewText(EditorState& state, QWidget* parent, const QString& path,
                        : QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(path, why);
 }
 
-// The folder a project file path names, absolute and ending in "/"; relative paths are taken from
-// the working folder. Empty when the path names no folder.
+}  // namespace
+
 QString ProjectFolderOf(const QString& projectPath) {
   const QString folder = FolderOfPath(projectPath);
   if (folder.isEmpty() || !QDir::isRelativePath(folder)) {
@@ -69,7 +69,17 @@ QString ProjectFolderOf(const QString& projectPath) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + u'/';
 }
 
-}  // namespace
+QString StartNewProject(EditorState& state, const QString& projectPath, const QStringList& files) {
+  state.ExeName = QStringLiteral("Untitled.EXE");
+  state.ProjectFolder = ProjectFolderOf(projectPath);
+  state.ProjectFolderLine.clear();
+  state.ProjectFiles = files;
+  const QString why = SaveProject(state, state.ProjectFolder + FileNameOfPath(projectPath));
+  if (why.isEmpty()) {
+    RebuildFileList(state);
+  }
+  return why;
+}
 
 QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name) {
   const QString path = EditorDataFile(state, name);
@@ -113,17 +123,11 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
       return false;
     }
   }
-  state.ExeName = QStringLiteral("Untitled.EXE");
-  state.ProjectFolder = folder;
-  state.ProjectFolderLine.clear();
-  state.ProjectFiles = QStringList{kTopScript, kBlackPicture};
-  const QString projectFile = folder + FileNameOfPath(projectPath);
-  const QString why = SaveProject(state, projectFile);
+  const QString why = StartNewProject(state, projectPath, {kTopScript, kBlackPicture});
   if (!why.isEmpty()) {
     Tell(parent, why);
     return false;
   }
-  RebuildFileList(state);
   return true;
 }
 

@@ -16,6 +16,15 @@ enum class NewTextKind { Template, Wizard };
 // naming it and where it was looked for, when it is missing.
 QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name);
 
+// The folder a project file path names, absolute and ending in "/"; relative paths are taken from
+// the working folder. Empty when the path names no folder.
+QString ProjectFolderOf(const QString& projectPath);
+
+// Makes state the project of a new novel, listing files, and saves it as projectPath (its file
+// name in ProjectFolderOf(projectPath), which must exist), with "Untitled.EXE" for the program
+// and no folder line; then rebuilds the file list. Returns why it could not be saved.
+QString StartNewProject(EditorState& state, const QString& projectPath, const QStringList& files);
+
 // Makes a new novel whose project file is projectPath: "top.txt" and "black.gif" in the project
 // file's folder, and the project file listing them. The folder must exist; the editor's data
 // files must be there, or nothing is written; an existing "top.txt" or "black.gif" is replaced

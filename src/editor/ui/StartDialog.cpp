@@ -5,10 +5,10 @@
 #include <QMessageBox>
 
 #include "editor/project/EditorSettings.h"
-#include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/FixedDialog.h"
+#include "editor/ui/NewTexts.h"
 #include "editor/ui/ProjectFileDialogs.h"
 #include "editor/ui/Twips.h"
 
@@ -127,26 +127,17 @@ void StartDialog::LoadFrom(QLineEdit* box) {
 
 void StartDialog::MakeEmptyNovel() {
   const QString text = fileNameToConvert_->text();
-  QString folder = FolderOfPath(text);
-  if (!folder.isEmpty() && QDir::isRelativePath(folder)) {
-    folder = QDir::cleanPath(QDir::current().absoluteFilePath(folder)) + u'/';
-  }
-  const QString path = folder + FileNameOfPath(text);
-  state_.ExeName = QStringLiteral("Untitled.EXE");
-  state_.ProjectFolder = folder;
-  state_.ProjectFolderLine.clear();
-  state_.ProjectFiles.clear();
-  if (state_.ProjectFolder.isEmpty() || !QFileInfo(state_.ProjectFolder).isDir()) {
+  const QString folder = ProjectFolderOf(text);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
     Inform(this, QMessageBox::Warning,
            QStringLiteral("パスが存在しません。現バージョンでは自動作成機能を付けていません。"),
            text);
     return;
   }
-  const QString why = SaveProject(state_, path);
+  const QString why = StartNewProject(state_, text, {});
   if (!why.isEmpty()) {
     Inform(this, QMessageBox::Warning, why);
     return;
   }
-  LoadProject(state_, path);
   Succeed();
 }
