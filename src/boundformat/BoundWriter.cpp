@@ -15,7 +15,7 @@ QString NameProblem(const QString& name) {
   if (name.contains(u'!') || name.contains(u'\\') || name.contains(u'/')) {
     return QStringLiteral("ファイル名「%1」は「!」「\\」「/」を含むため結合できません。").arg(name);
   }
-  if (DecodeCp932(EncodeCp932(name)) != name) {
+  if (!Cp932CanHold(name)) {
     return QStringLiteral("ファイル名「%1」には Shift-JIS で書けない文字があります。").arg(name);
   }
   return QString();

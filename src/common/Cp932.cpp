@@ -154,6 +154,10 @@ std::string EncodeCp932(const QString& text) {
   });
 }
 
+bool Cp932CanHold(const QString& text) {
+  return DecodeCp932(EncodeCp932(text)) == text;
+}
+
 QString DecodeTextFile(const std::string& bytes) {
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     return QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3));

@@ -13,6 +13,9 @@ QString DecodeCp932(const std::string& bytes);
 // Encodes text as CP932. A character that CP932 cannot hold becomes "?".
 std::string EncodeCp932(const QString& text);
 
+// Whether CP932 holds every character of text, so that encoding loses none.
+bool Cp932CanHold(const QString& text);
+
 // Decodes a text file's bytes: UTF-8 when they start with a UTF-8 byte-order mark, else CP932.
 QString DecodeTextFile(const std::string& bytes);
 

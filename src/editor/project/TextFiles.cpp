@@ -9,19 +9,15 @@ namespace {
 // The first character of text that CP932 cannot store, with its line number (from 1); an
 // empty text when every character can be stored.
 QString UnstorableCharacter(const QString& text, int* line) {
-  const std::string bytes = EncodeCp932(text);
-  if (DecodeCp932(bytes) == text) {
-    return QString();
-  }
   const QStringList lines = text.split(u'\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (DecodeCp932(EncodeCp932(lines[i])) == lines[i]) {
+    if (Cp932CanHold(lines[i])) {
       continue;
     }
     for (qsizetype k = 0; k < lines[i].size(); ++k) {
       const qsizetype length = lines[i][k].isHighSurrogate() ? 2 : 1;
       const QString character = lines[i].mid(k, length);
-      if (DecodeCp932(EncodeCp932(character)) != character) {
+      if (!Cp932CanHold(character)) {
         *line = static_cast<int>(i + 1);
         return character;
       }
@@ -46,26 +42,37 @@ TextFileRead ReadTextFile(EditorState& state, const QString& path) {
   return {true, SplitLines(DecodeScript(*bytes).text).join(u'\n'), QString()};
 }
 
+QString WriteCp932TextFile(const QString& path, const QString& fileText) {
+  const std::string bytes = EncodeCp932(fileText);
+  if (DecodeCp932(bytes) != fileText) {
+    int line = 0;
+    const QString unstorable = UnstorableCharacter(fileText, &line);
+    if (!unstorable.isEmpty()) {
+      return QStringLiteral(
+                 "ファイル「%1」を保存できません。\n%2 "
+                 "行目の文字「%3」はシフトJISで保存できません。")
+          .arg(path)
+          .arg(line)
+          .arg(unstorable);
+    }
+  }
+  const QString why = WriteWholeFile(path, bytes);
+  if (!why.isEmpty()) {
+    return QStringLiteral("ファイル「%1」を保存できません。\n%2").arg(path, why);
+  }
+  return QString();
+}
+
 QString WriteTextFile(EditorState& state, const QString& path, const QString& text) {
   if (!state.TextFileOpen) {
     return QString();
   }
-  int line = 0;
-  const QString unstorable = UnstorableCharacter(text, &line);
-  if (!unstorable.isEmpty()) {
-    return QStringLiteral(
-               "ファイル「%1」を保存できません。\n%2 行目の文字「%3」はシフトJISで保存できません。")
-        .arg(path)
-        .arg(line)
-        .arg(unstorable);
-  }
   QString fileText = text;
   fileText.replace(u'\n', QStringLiteral("\r\n"));
   fileText += QStringLiteral("\r\n");
-  const QString why = WriteWholeFile(path, EncodeCp932(fileText));
-  if (!why.isEmpty()) {
-    return QStringLiteral("ファイル「%1」を保存できません。\n%2").arg(path, why);
+  const QString why = WriteCp932TextFile(path, fileText);
+  if (why.isEmpty()) {
+    state.CurrentFile = FileNameOfPath(path);
   }
-  state.CurrentFile = FileNameOfPath(path);
-  return QString();
+  return why;
 }

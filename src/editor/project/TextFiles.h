@@ -20,6 +20,11 @@ struct TextFileRead {
 // CP932.
 TextFileRead ReadTextFile(EditorState& state, const QString& path);
 
+// Writes fileText to path in CP932, through a temporary file renamed into place. Returns an empty
+// text on success, else a message naming the file; a text holding a character that CP932 cannot
+// store is not written (the message names the character and its line), so nothing is lost.
+QString WriteCp932TextFile(const QString& path, const QString& fileText);
+
 // Writes the editing window's text to path while a file is open (else does nothing): every line
 // followed by CR LF, through a temporary file renamed into place, and CurrentFile becomes the
 // file's name. Returns an empty text on success, else a message naming the file; a text holding

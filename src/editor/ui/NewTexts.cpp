@@ -5,11 +5,11 @@
 #include <QMessageBox>
 #include <optional>
 
-#include "common/Cp932.h"
 #include "common/Files.h"
 #include "editor/project/EditorData.h"
 #include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/project/TextFiles.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/FontSettingsDialog.h"
 #include "editor/ui/WizardDetailDialog.h"
@@ -54,9 +54,7 @@ QString WriteNewText(EditorState& state, QWidget* parent, const QString& path,
   state.WizardText.clear();
   FontSettingsDialog(state.WizardText, parent).exec();
   WizardDetailDialog(state.WizardText, parent).exec();
-  const QString why = WriteWholeFile(path, EncodeCp932(state.WizardText + QStringLiteral("\r\n")));
-  return why.isEmpty() ? QString()
-                       : QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(path, why);
+  return WriteCp932TextFile(path, state.WizardText + QStringLiteral("\r\n"));
 }
 
 }  // namespace

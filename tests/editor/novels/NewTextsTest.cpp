@@ -154,6 +154,20 @@ TEST_F(NewTextsTest, WizardTakesTheFontDialogsSettingsAndTheTextsAsTyped) {
   EXPECT_EQ(lines[7], QStringLiteral("<SetShadowOffset:-3: 2:>"));
 }
 
+// A character that CP932 cannot hold would be written as "?"; the script is refused instead.
+TEST_F(NewTextsTest, WizardTextThatCp932CannotHoldIsNotWritten) {
+  ThenClose();
+  modals_.Then<QDialog>([](QDialog* window) {
+    dynamic_cast<WizardDetailDialog*>(window)->Text(0)->setText(QStringLiteral("夜\U0001F319"));
+    window->close();
+  });
+  modals_.Answer(QMessageBox::Ok);
+  EXPECT_FALSE(MakeNovel(NewTextKind::Wizard));
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].contains(QStringLiteral("\U0001F319")));
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("top.txt"))));
+}
+
 TEST_F(NewTextsTest, DetailBoxesEnableTheirTextWhileTicked) {
   QString text;
   WizardDetailDialog detail(text);
