@@ -1,16 +1,15 @@
 #include "editor/build/Compiler.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <span>
 
 #include "boundformat/BoundWriter.h"
 #include "boundformat/Scramble.h"
+#include "common/Cp932.h"
 #include "common/Files.h"
 #include "common/Paths.h"
 #include "editor/project/PathNames.h"
@@ -28,16 +27,14 @@ struct Measurement {
 };
 
 Measurement Measure(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isFile()) {
-    return {static_cast<uint64_t>(info.size()), QString()};
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+    return {0, SystemErrorText(errno)};
   }
-  if (info.exists()) {
+  if (!S_ISREG(status.st_mode)) {
     return {0, QStringLiteral("ファイルではありません。")};
   }
-  QFile file(path);
-  file.open(QIODevice::ReadOnly);
-  return {0, file.errorString()};
+  return {static_cast<uint64_t>(status.st_size), QString()};
 }
 
 // What a pass of writing the program came to.
@@ -57,17 +54,18 @@ struct CopyFailure {
 
 // Appends the stored contents of the row's file to the program: its first bytes scrambled, the
 // rest as they are. The file must still have its measured length.
-CopyFailure AppendStoredContents(const MeasuredRow& row, QFile& program,
+CopyFailure AppendStoredContents(const MeasuredRow& row, ReplacingFile& program,
                                  std::vector<char>& buffer) {
-  QFile file(row.path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    return {file.errorString(), QString()};
+  RegularFileReader file;
+  if (const QString why = file.Open(row.path); !why.isEmpty()) {
+    return {why, QString()};
   }
   uint64_t copied = 0;
   for (;;) {
-    const qint64 read = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+    QString why;
+    const qint64 read = file.Read(buffer.data(), static_cast<qint64>(buffer.size()), &why);
     if (read < 0) {
-      return {file.errorString(), QString()};
+      return {why, QString()};
     }
     if (read == 0 || copied + static_cast<uint64_t>(read) > row.length) {
       break;
@@ -76,12 +74,14 @@ CopyFailure AppendStoredContents(const MeasuredRow& row, QFile& program,
     if (copied < kScrambledLength) {
       ScrambleEntry(piece.first(std::min<size_t>(piece.size(), kScrambledLength - copied)));
     }
-    if (program.write(piece.data(), read) != read) {
-      return {QString(), program.errorString()};
+    if (const QString why = program.Write({piece.data(), piece.size()}); !why.isEmpty()) {
+      return {QString(), why};
     }
     copied += static_cast<uint64_t>(read);
   }
-  if (copied != row.length || !file.atEnd()) {
+  QString why;
+  char after = 0;
+  if (copied != row.length || file.Read(&after, 1, &why) != 0) {
     return {QStringLiteral("ファイルの長さが測ったときから変わりました。"), QString()};
   }
   return {};
@@ -105,17 +105,21 @@ WriteOutcome WriteProgram(const std::vector<MeasuredRow>& rows, const std::strin
   }
   // The program can be built again at any time, so it is not forced to the disk before the
   // rename: that would make a build take about twice as long as writing its bytes.
-  QTemporaryFile file(output + QStringLiteral(".XXXXXX"));
-  if (!file.open() || file.write(kernel) != kernel.size() ||
-      file.write(indexText.data(), static_cast<qint64>(indexText.size())) !=
-          static_cast<qint64>(indexText.size())) {
-    return {RetryStep(dialogue, file.errorString(), output) ? WriteOutcome::Again
-                                                            : WriteOutcome::Failed};
+  ReplacingFile file(output);
+  QString why = file.Open();
+  if (why.isEmpty()) {
+    why = file.Write({kernel.constData(), static_cast<size_t>(kernel.size())});
+  }
+  if (why.isEmpty()) {
+    why = file.Write(indexText);
+  }
+  if (!why.isEmpty()) {
+    return {RetryStep(dialogue, why, output) ? WriteOutcome::Again : WriteOutcome::Failed};
   }
   std::vector<char> buffer(kCopyChunk);
   for (qsizetype i = 0; i < static_cast<qsizetype>(rows.size()); ++i) {
     const MeasuredRow& row = rows[i];
-    const qint64 start = file.pos();
+    const qint64 start = file.Size();
     for (;;) {
       const CopyFailure failure = AppendStoredContents(row, file, buffer);
       if (!failure.output.isEmpty()) {
@@ -129,22 +133,15 @@ WriteOutcome WriteProgram(const std::vector<MeasuredRow>& rows, const std::strin
       if (choice == ErrorChoice::Ignore) {
         return {WriteOutcome::LeaveOut, i};
       }
-      if (choice == ErrorChoice::Abort || !file.seek(start) || !file.resize(start)) {
+      if (choice == ErrorChoice::Abort || !file.TruncateTo(start).isEmpty()) {
         return {WriteOutcome::Failed};
       }
     }
   }
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                      QFileDevice::ExeOther);
-  if (!file.flush() || std::rename(QFile::encodeName(file.fileName()).constData(),
-                                   QFile::encodeName(output).constData()) != 0) {
-    const QString why = file.error() != QFileDevice::NoError
-                            ? file.errorString()
-                            : QString::fromLocal8Bit(std::strerror(errno));
+  why = file.Commit(ReplacingFile::Durability::Unsynced, 0755);
+  if (!why.isEmpty()) {
     return {RetryStep(dialogue, why, output) ? WriteOutcome::Again : WriteOutcome::Failed};
   }
-  file.setAutoRemove(false);
   return {WriteOutcome::Written};
 }
 
@@ -182,11 +179,22 @@ std::optional<std::vector<MeasuredRow>> MeasureRows(QStringList& rows, const QSt
 }  // namespace
 
 QString ExeNameProblem(const QString& exeName) {
-  if (IsPlainFileName(exeName)) {
-    return QString();
+  if (!IsPlainFileName(exeName)) {
+    return QStringLiteral("実行形式ファイル名「%1」はフォルダを含まないファイル名にしてください。")
+        .arg(ShortName(exeName));
   }
-  return QStringLiteral("実行形式ファイル名「%1」はフォルダを含まないファイル名にしてください。")
-      .arg(exeName);
+  // The name is line 1 of the project file: a field that a double quote, a line break or blanks
+  // at either end would cut short, in CP932.
+  const bool holdable = !exeName.contains(u'"') && !exeName.contains(u'\r') &&
+                        !exeName.contains(u'\n') && exeName.trimmed() == exeName &&
+                        Cp932CanHold(exeName);
+  if (!holdable) {
+    return QStringLiteral(
+               "実行形式ファイル名「%1」はプロジェクトファイルに書けません。\n"
+               "ダブルクォート、改行、前後の空白、シフトJISにない文字は使えません。")
+        .arg(ShortName(exeName));
+  }
+  return QString();
 }
 
 QString MissingTopScriptMessage() {
@@ -230,45 +238,97 @@ bool MoveTopScriptLast(QStringList& rows) {
   return true;
 }
 
-bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
-             const QString& kernelPath, CompilerDialogue& dialogue) {
+namespace {
+
+// The rows measured and their index text, ready to be written.
+struct ProgramPlan {
+  std::vector<MeasuredRow> rows;
+  std::string indexText;
+};
+
+// Checks the executable name and puts the top script last, dropping empty rows. Returns the top
+// script's row, or nothing when the build ends here (told through the dialogue).
+std::optional<QString> PrepareRows(QStringList& rows, const QString& exeName,
+                                   CompilerDialogue& dialogue) {
   const QString refused = ExeNameProblem(exeName);
   if (!refused.isEmpty()) {
     dialogue.Tell(refused);
-    return false;
+    return std::nullopt;
   }
   if (!MoveTopScriptLast(rows)) {
     dialogue.Tell(MissingTopScriptMessage());
-    return false;
+    return std::nullopt;
   }
   rows.removeAll(QString());
-  const QString topScript = rows.last();
+  return rows.last();
+}
+
+// Measures the rows and plans the index. Nothing when the build ends here (told through the
+// dialogue).
+std::optional<ProgramPlan> PlanProgram(QStringList& rows, const QString& projectFolder,
+                                       const QString& topScript, CompilerDialogue& dialogue) {
+  std::optional<std::vector<MeasuredRow>> measured = MeasureRows(rows, projectFolder, dialogue);
+  if (!measured) {
+    return std::nullopt;
+  }
+  if (rows.isEmpty() || rows.last() != topScript) {
+    dialogue.Tell(MissingTopScriptMessage());
+    return std::nullopt;
+  }
+  const BoundIndexPlan plan = BuildFileIndex(*measured);
+  switch (plan.refusal) {
+    case BoundRefusal::None:
+      return ProgramPlan{std::move(*measured), plan.indexText};
+    case BoundRefusal::TooLittleData:
+      dialogue.Tell(TooLittleDataMessage());
+      break;
+    case BoundRefusal::IndexTooLong:
+      dialogue.Tell(TooManyFilesMessage());
+      break;
+    case BoundRefusal::BadName:
+      dialogue.Tell(plan.problem);
+      break;
+  }
+  return std::nullopt;
+}
+
+// A dialogue that writes nothing down but what the build would say: each refusal, and each file
+// that could not be measured (which is then left out, so that the rest is checked too).
+class CollectingDialogue : public CompilerDialogue {
+ public:
+  ErrorChoice AskAboutError(const QString& description, const QString& currentName) override {
+    problems.append(ErrorMessageText(description, currentName));
+    return ErrorChoice::Ignore;
+  }
+  void Tell(const QString& text) override { problems.append(text); }
+
+  QStringList problems;
+};
+
+}  // namespace
+
+QStringList CompileProblems(QStringList rows, const QString& projectFolder,
+                            const QString& exeName) {
+  CollectingDialogue dialogue;
+  if (const std::optional<QString> topScript = PrepareRows(rows, exeName, dialogue)) {
+    PlanProgram(rows, projectFolder, *topScript, dialogue);
+  }
+  return dialogue.problems;
+}
+
+bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
+             const QString& kernelPath, CompilerDialogue& dialogue) {
+  const std::optional<QString> topScript = PrepareRows(rows, exeName, dialogue);
+  if (!topScript) {
+    return false;
+  }
   for (;;) {
-    const std::optional<std::vector<MeasuredRow>> measured =
-        MeasureRows(rows, projectFolder, dialogue);
-    if (!measured) {
+    const std::optional<ProgramPlan> plan = PlanProgram(rows, projectFolder, *topScript, dialogue);
+    if (!plan) {
       return false;
-    }
-    if (rows.isEmpty() || rows.last() != topScript) {
-      dialogue.Tell(MissingTopScriptMessage());
-      return false;
-    }
-    const BoundIndexPlan plan = BuildFileIndex(*measured);
-    switch (plan.refusal) {
-      case BoundRefusal::None:
-        break;
-      case BoundRefusal::TooLittleData:
-        dialogue.Tell(TooLittleDataMessage());
-        return false;
-      case BoundRefusal::IndexTooLong:
-        dialogue.Tell(TooManyFilesMessage());
-        return false;
-      case BoundRefusal::BadName:
-        dialogue.Tell(plan.problem);
-        return false;
     }
     const WriteOutcome outcome =
-        WriteProgram(*measured, plan.indexText, kernelPath, projectFolder + exeName, dialogue);
+        WriteProgram(plan->rows, plan->indexText, kernelPath, projectFolder + exeName, dialogue);
     switch (outcome.what) {
       case WriteOutcome::Written:
         return true;
