@@ -167,10 +167,16 @@ QString DecodeTextFile(const std::string& bytes) {
 
 namespace {
 
-// Whether the bytes follow UTF-8's patterns of lead and continuation bytes and hold at least one
-// character beyond ASCII. Overlong forms and the like still pass: only a decoder rules on them.
-bool MayBeUtf8BeyondAscii(const std::string& bytes) {
+// How bytes look as UTF-8: whether they follow its patterns of lead and continuation bytes and
+// hold a character beyond ASCII, and whether one of those takes three or four bytes. Overlong
+// forms and the like still pass: only a decoder rules on them.
+struct Utf8Shape {
   bool beyondAscii = false;
+  bool longSequence = false;
+};
+
+Utf8Shape Utf8ShapeOf(const std::string& bytes) {
+  Utf8Shape shape;
   for (size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     const size_t length = lead < 0x80           ? 1
@@ -179,17 +185,18 @@ bool MayBeUtf8BeyondAscii(const std::string& bytes) {
                           : (lead >> 3) == 0x1E ? 4
                                                 : 0;
     if (length == 0 || i + length > bytes.size()) {
-      return false;
+      return {};
     }
     for (size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 0x2) {
-        return false;
+        return {};
       }
     }
-    beyondAscii = beyondAscii || length > 1;
+    shape.beyondAscii = shape.beyondAscii || length > 1;
+    shape.longSequence = shape.longSequence || length > 2;
     i += length;
   }
-  return beyondAscii;
+  return shape;
 }
 
 }  // namespace
@@ -204,18 +211,29 @@ DecodedScript DecodeScript(const std::string& bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) {
     return {DecodeTextFile(bytes), ScriptForm::Utf8};
   }
-  // Multi-byte CP932 text is almost never valid UTF-8, so a file that is valid UTF-8 and holds
-  // more than ASCII was saved as UTF-8. Most CP932 files fail the quick test of the byte
-  // patterns within their first characters; the decoder then rules on what passes.
-  if (MayBeUtf8BeyondAscii(bytes)) {
+  // Japanese text in UTF-8 takes three bytes a character, which CP932 text almost never matches;
+  // but a few two-byte UTF-8 characters are also valid CP932 (half-width katakana: "ﾏｲ" is CF B2).
+  // So valid UTF-8 is taken as UTF-8 when it holds a sequence of three or four bytes, or when
+  // CP932 cannot read it; otherwise it is CP932. Most CP932 files fail the quick test of the byte
+  // patterns within their first characters.
+  const Utf8Shape shape = Utf8ShapeOf(bytes);
+  if (shape.beyondAscii) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8(QByteArrayView(bytes));
     if (!utf8.hasError()) {
-      return {text, ScriptForm::Utf8};
+      if (shape.longSequence) {
+        return {text, ScriptForm::Utf8};
+      }
+      QString cp932 = DecodeCp932(bytes);
+      if (cp932.contains(QChar::ReplacementCharacter)) {
+        return {text, ScriptForm::Utf8};
+      }
+      return {std::move(cp932), ScriptForm::Cp932};
     }
   }
   return {DecodeCp932(bytes), ScriptForm::Cp932};
 }
+
 QList<QStringView> LineViews(QStringView text) {
   QList<QStringView> lines;
   qsizetype start = 0;

@@ -28,8 +28,10 @@ struct DecodedScript {
 };
 
 // Decodes a script as authors save it: UTF-16 when it starts with a UTF-16 byte-order mark
-// (either byte order), UTF-8 when it starts with a UTF-8 byte-order mark or is valid UTF-8 and
-// holds more than ASCII, else CP932. Nothing is reported: each form simply reads.
+// (either byte order), UTF-8 when it starts with a UTF-8 byte-order mark, or is valid UTF-8 with
+// more than ASCII and either holds a character of three or four bytes or cannot be read as CP932;
+// else CP932 (so half-width katakana in CP932 that happen to be valid UTF-8 stay CP932). Nothing
+// is reported: each form simply reads.
 DecodedScript DecodeScript(const std::string& bytes);
 
 // The lines of text, as views into it. CR LF, a lone CR and a lone LF each end a line; a line

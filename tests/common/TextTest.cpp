@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         // stays CP932 even where a part of it would be.
         ScriptTextCase{"CP932 with a UTF-8-like pair", "\xC3\xA9\x82\xA0", u"ﾃｩあ",
                        ScriptForm::Cp932},
+        // Half-width katakana in CP932 can be valid UTF-8 as a whole ("ﾏｲﾆｰ" reads as "ϲư"):
+        // with no character of three bytes and valid CP932, the file is CP932.
+        ScriptTextCase{"CP932 katakana that is valid UTF-8", "\xCF\xB2\xC6\xB0\r\n", u"ﾏｲﾆｰ\r\n",
+                       ScriptForm::Cp932},
+        ScriptTextCase{"UTF-8 of two-byte characters CP932 cannot read", "\xC2\xA0\xC2\xA0",
+                       u"\u00A0\u00A0", ScriptForm::Utf8},
+        ScriptTextCase{"UTF-8 with one three-byte character", "\xCF\xB2\xE3\x81\x82", u"\u03F2あ",
+                       ScriptForm::Utf8},
         ScriptTextCase{"ASCII", "<PTO>\\", u"<PTO>\\", ScriptForm::Cp932},
         ScriptTextCase{"UTF-8 overlong form is no UTF-8", "\xC0\xAF", u"ﾀｯ", ScriptForm::Cp932},
         ScriptTextCase{"empty", "", u"", ScriptForm::Cp932}));
