@@ -2,63 +2,74 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
 #include <string>
 
-// A folder with room for 8 KiB more: a 64 KiB tmpfs mounted on it and mostly filled where the
-// tests may mount (as root), else an ordinary folder while the process may write no file longer
-// than 8 KiB (the system then refuses the write as too large instead of the disk as full).
+// A folder whose disk can be filled up: a 64 KiB tmpfs mounted on it where the tests may mount
+// (as root), else the folder as it is, and Fill then limits the size of any file the process
+// writes (the system then refuses a write as too large instead of the disk as full).
 class FullDisk {
  public:
+  // Room left by Fill.
   static constexpr size_t kRoom = 8 * 1024;
 
-  FullDisk() {
-    const std::string path = folder_.path().toStdString();
-    mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k") == 0;
-    if (mounted_) {
-      QFile filler(folder_.filePath(QStringLiteral(".filler")));
-      filler.open(QIODevice::WriteOnly);
-      filler.write(QByteArray(56 * 1024, '\0'));
-    } else {
-      std::signal(SIGXFSZ, SIG_IGN);
-      ::getrlimit(RLIMIT_FSIZE, &previous_);
-      rlimit limit = previous_;
-      limit.rlim_cur = kRoom;
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
+  // Mounts on folder, or on a temporary folder of its own when none is given.
+  explicit FullDisk(const QString& folder = QString())
+      : path_(folder.isEmpty() ? own_.emplace().path() : folder) {
+    mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, "size=64k") == 0;
   }
   ~FullDisk() {
     if (mounted_) {
-      ::umount2(folder_.path().toStdString().c_str(), MNT_DETACH);
-    } else {
+      ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+    } else if (limited_) {
       ::setrlimit(RLIMIT_FSIZE, &previous_);
     }
   }
   FullDisk(const FullDisk&) = delete;
   FullDisk& operator=(const FullDisk&) = delete;
 
+  // Leaves room for kRoom bytes more.
+  void Fill() {
+    if (mounted_) {
+      struct statvfs disk {};
+      ::statvfs(QFile::encodeName(path_).constData(), &disk);
+      const qint64 free = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_bsize);
+      QFile filler(path_ + QStringLiteral("/.filler"));
+      filler.open(QIODevice::WriteOnly);
+      filler.write(QByteArray(free - static_cast<qint64>(kRoom), '\0'));
+      return;
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = kRoom;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    limited_ = true;
+  }
+
   // The folder, ending in "/".
-  QString Path() const { return folder_.path() + u'/'; }
+  QString Path() const { return path_ + u'/'; }
 
-  // Whether the disk itself fills up (a mounted tmpfs).
-  bool Mounted() const { return mounted_; }
-
-  // Bytes more than the folder can take, yet few enough to sit in a write buffer until the file
-  // is closed, where a careless writer misses the failure.
+  // Bytes more than the room Fill leaves, yet few enough to sit in a write buffer until the
+  // file is closed, where a careless writer misses the failure.
   static std::string TooMuch() { return std::string(12000, 'x'); }
 
-  // The message the full folder gives for a write that does not fit.
+  // The message a filled folder gives for a write that does not fit.
   QString Reason() const {
     return mounted_ ? QStringLiteral("ディスクがいっぱいです。")
                     : QStringLiteral("ファイルが大きすぎます。");
   }
 
  private:
-  QTemporaryDir folder_;
+  std::optional<QTemporaryDir> own_;
+  QString path_;
   bool mounted_ = false;
+  bool limited_ = false;
   rlimit previous_{};
 };

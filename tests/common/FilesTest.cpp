@@ -16,6 +16,7 @@ TEST(WriteWholeFileTest, AFullDiskKeepsTheEarlierFileAndSaysSo) {
   FullDisk disk;
   const QString path = disk.Path() + QStringLiteral("top.txt");
   ASSERT_TRUE(WriteWholeFile(path, "earlier\r\n").isEmpty());
+  disk.Fill();
   EXPECT_EQ(WriteWholeFile(path, FullDisk::TooMuch()), disk.Reason());
   EXPECT_EQ(ReadWholeFile(path), std::string("earlier\r\n"));
   // No temporary file is left behind to fill the disk.

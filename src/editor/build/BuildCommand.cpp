@@ -34,8 +34,8 @@ int RunBuildCommand(const QStringList& arguments) {
   }
   EditorState state;
   const QString path = QFileInfo(project).absoluteFilePath();
-  if (!LoadProject(state, path)) {
-    std::cerr << QStringLiteral("読み込みエラーです: %1").arg(path).toStdString() << std::endl;
+  if (QString why; !LoadProject(state, path, &why)) {
+    std::cerr << QStringLiteral("読み込みエラーです: %1").arg(why).toStdString() << std::endl;
     return 1;
   }
   RebuildFileList(state);

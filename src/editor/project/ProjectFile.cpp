@@ -71,43 +71,146 @@ QString FolderLineFor(const EditorState& state, const QString& path) {
   return state.ProjectFolder;
 }
 
+// A project file's contents, or why the bytes are not a project file.
+struct ProjectText {
+  QString error;
+  QString exeName;
+  QString folderLine;
+  QString folder;
+  QStringList files;
+};
+
+ProjectText Refusal(const QString& why) {
+  ProjectText refusal;
+  refusal.error = why;
+  return refusal;
+}
+
+// Reads bytes as the project file at path (absolute). They are refused when they hold binary
+// data or bytes CP932 cannot read, end before the folder line, name no folder or one that does
+// not exist, or list more than 10000 names.
+ProjectText ParseProject(const std::string& bytes, const QString& path) {
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value < 0x20 && value != '\r' && value != '\n' && value != '\t') {
+      return Refusal(QStringLiteral("文字でないデータ（バイナリ）が含まれています。"));
+    }
+  }
+  const QStringList lines = SplitLines(DecodeCp932(bytes));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].contains(QChar::ReplacementCharacter)) {
+      return Refusal(
+          QStringLiteral("%1 行目にシフトJISとして読めないバイトがあります。").arg(i + 1));
+    }
+  }
+  if (lines.size() < 2 || DelimitedField(lines[1]).isEmpty()) {
+    return Refusal(QStringLiteral("2 行目にプロジェクトのフォルダがありません。"));
+  }
+  if (lines.size() - 2 > EditorState::kMaxProjectFiles) {
+    return Refusal(QStringLiteral("ファイル名が %1 個あり、%2 個までしか登録できません。")
+                       .arg(lines.size() - 2)
+                       .arg(EditorState::kMaxProjectFiles));
+  }
+  ProjectText project;
+  project.exeName = DelimitedField(lines[0]);
+  project.folderLine = DelimitedField(lines[1]);
+  project.folder = FolderFromLine(project.folderLine, path);
+  if (!QFileInfo(project.folder).isDir()) {
+    return Refusal(
+        QStringLiteral("2 行目のフォルダ「%1」がありません。").arg(ShortName(project.folder)));
+  }
+  project.files = lines.mid(2);
+  return project;
+}
+
+// The rows to save when another program changed the project file since it was read: every row
+// of ours, then the rows the other program added, in its order. Rows either side removed stay
+// in, so that no name is lost.
+QStringList MergedRows(const QStringList& ours, const std::string& readBytes,
+                       const std::string& diskBytes, const QString& path) {
+  const ProjectText before = ParseProject(readBytes, path);
+  const ProjectText disk = ParseProject(diskBytes, path);
+  QStringList merged = ours;
+  for (const QString& row : disk.files) {
+    if (!before.files.contains(row) && !merged.contains(row)) {
+      merged.append(row);
+    }
+  }
+  return merged;
+}
+
+QString ProjectFileMessage(const QString& path, const QString& why) {
+  return QStringLiteral("プロジェクトファイル「%1」を保存できません。\n%2")
+      .arg(ShortName(path), why);
+}
+
 }  // namespace
 
 QString SaveProject(EditorState& state, const QString& path) {
+  const QString absolutePath = QFileInfo(path).absoluteFilePath();
+  QStringList rows = state.ProjectFiles;
+  QByteArray disk;
+  const bool readBefore = absolutePath == state.ProjectPath && !state.ProjectBytes.empty();
+  if (readBefore && ReadWholeFile(absolutePath, disk).isEmpty() &&
+      disk.toStdString() != state.ProjectBytes) {
+    if (!ParseProject(disk.toStdString(), absolutePath).error.isEmpty()) {
+      return ProjectFileMessage(
+          path, QStringLiteral("読み込んだ後にほかのプログラムがプロジェクトファイルでない内容に"
+                               "書き換えました。"));
+    }
+    rows = MergedRows(rows, state.ProjectBytes, disk.toStdString(), absolutePath);
+  }
+  if (rows.size() > EditorState::kMaxProjectFiles) {
+    return ProjectFileMessage(path, QStringLiteral("ファイル名は %1 個までしか登録できません。")
+                                        .arg(EditorState::kMaxProjectFiles));
+  }
   const QString folderLine = FolderLineFor(state, path);
   QString text = FieldText(state.ExeName) + QStringLiteral("\r\n") + FieldText(folderLine) +
                  QStringLiteral("\r\n");
-  for (const QString& name : state.ProjectFiles) {
+  for (const QString& name : rows) {
     text += name + QStringLiteral("\r\n");
   }
-  const QString why = WriteWholeFile(path, EncodeCp932(text));
-  if (!why.isEmpty()) {
-    return QStringLiteral("プロジェクトファイル「%1」を保存できません。\n%2").arg(path, why);
+  const std::string bytes = EncodeCp932(text);
+  if (!readBefore || disk.toStdString() != bytes) {
+    const QString why = WriteWholeFile(path, bytes);
+    if (!why.isEmpty()) {
+      return ProjectFileMessage(path, why);
+    }
   }
+  state.ProjectFiles = rows;
   state.ProjectFolderLine = folderLine;
-  state.ProjectPath = QFileInfo(path).absoluteFilePath();
+  state.ProjectPath = absolutePath;
+  state.ProjectBytes = bytes;
   WriteLastProject(state.ProjectPath);
   return QString();
 }
 
-bool LoadProject(EditorState& state, const QString& path) {
+bool LoadProject(EditorState& state, const QString& path, QString* why) {
+  const auto refuse = [&](const QString& reason) {
+    if (why != nullptr) {
+      *why = reason;
+    }
+    return false;
+  };
   if (path.isEmpty()) {
-    return false;
-  }
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    return false;
-  }
-  const QStringList lines = SplitLines(DecodeCp932(*bytes));
-  if (lines.size() < 2 || lines.size() - 2 > EditorState::kMaxProjectFiles) {
-    return false;
+    return refuse(QStringLiteral("プロジェクトファイルの名前がありません。"));
   }
   const QString absolutePath = QFileInfo(path).absoluteFilePath();
-  state.ExeName = DelimitedField(lines[0]);
-  state.ProjectFolderLine = DelimitedField(lines[1]);
-  state.ProjectFolder = FolderFromLine(state.ProjectFolderLine, absolutePath);
-  state.ProjectFiles = lines.mid(2);
+  QByteArray bytes;
+  if (const QString error = ReadWholeFile(absolutePath, bytes); !error.isEmpty()) {
+    return refuse(QStringLiteral("「%1」を読み込めません。\n%2").arg(ShortName(path), error));
+  }
+  ProjectText project = ParseProject(bytes.toStdString(), absolutePath);
+  if (!project.error.isEmpty()) {
+    return refuse(QStringLiteral("「%1」はプロジェクトファイルではありません。\n%2")
+                      .arg(ShortName(path), project.error));
+  }
+  state.ExeName = project.exeName;
+  state.ProjectFolderLine = project.folderLine;
+  state.ProjectFolder = project.folder;
+  state.ProjectFiles = std::move(project.files);
   state.ProjectPath = absolutePath;
+  state.ProjectBytes = bytes.toStdString();
   WriteLastProject(absolutePath);
   return true;
 }

@@ -12,15 +12,18 @@
 // project file's own folder.
 
 // Writes the project file from the state through a temporary file, then makes path (made
-// absolute) the project's path and records it as the last project. Returns an empty text on
-// success, else a message naming the file; on failure the state and the settings are left as they
-// were.
+// absolute) the project's path and records it as the last project. When another program changed
+// the open project file since it was read, its added rows are kept after ours; a file it turned
+// into something else than a project file is not overwritten. A file that would hold exactly
+// what it holds is not written again. Returns an empty text on success, else a message naming
+// the file; on failure the state, the file and the settings are left as they were.
 QString SaveProject(EditorState& state, const QString& path);
 
-// Reads a project file into the state. Fails when the file cannot be read, ends before line 2,
-// or lists more than 10000 names; the state is then left exactly as it was. On success
-// ProjectPath becomes path, made absolute, and it is recorded as the last project.
-bool LoadProject(EditorState& state, const QString& path);
+// Reads a project file into the state. Fails, saying why in why when given, when the file cannot
+// be read or is no project file: binary data, bytes CP932 cannot read, no folder on line 2 or a
+// folder that does not exist, more than 10000 names. The state is then left exactly as it was.
+// On success ProjectPath becomes path, made absolute, and it is recorded as the last project.
+bool LoadProject(EditorState& state, const QString& path, QString* why = nullptr);
 
 // Reloads the project file of ProjectPath (a failed reload keeps the state), refills List1 with
 // the folder row and every name once, at its first place, then makes ProjectFiles the list's

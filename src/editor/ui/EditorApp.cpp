@@ -17,9 +17,10 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
   ConnectNewNovel(start);
   bool opened = false;
   if (!projectPath.isEmpty()) {
-    opened = LoadProject(state, projectPath);
+    QString why;
+    opened = LoadProject(state, projectPath, &why);
     if (!opened) {
-      Inform(nullptr, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), projectPath);
+      Inform(nullptr, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), why);
     }
   }
   if (!opened && start.exec() != QDialog::Accepted) {

@@ -118,8 +118,8 @@ void StartDialog::Browse(QLineEdit* box, bool saveMode) {
 }
 
 void StartDialog::LoadFrom(QLineEdit* box) {
-  if (!LoadProject(state_, box->text())) {
-    Inform(this, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), box->text());
+  if (QString why; !LoadProject(state_, box->text(), &why)) {
+    Inform(this, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), why);
     return;
   }
   Succeed();

@@ -1,5 +1,7 @@
+#include <sys/stat.h>
 #include <QFile>
 
+#include "FullDisk.h"
 #include "ProjectFixture.h"
 #include "common/Cp932.h"
 #include "editor/project/EditorSettings.h"
@@ -90,13 +92,15 @@ std::string ManyNames(int count) {
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadProjectFailureTest,
-                         testing::Values(FailCase{"Empty", ""},
-                                         FailCase{"OneLine", "Novel.EXE\r\n"},
-                                         FailCase{"TooManyNames", ManyNames(10001)}),
-                         [](const testing::TestParamInfo<FailCase>& info) {
-                           return info.param.label;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadProjectFailureTest,
+    testing::Values(FailCase{"Empty", ""}, FailCase{"OneLine", "Novel.EXE\r\n"},
+                    FailCase{"TooManyNames", ManyNames(10001)},
+                    FailCase{"Picture", std::string("GIF89a\x01\0\x01\0\r\n/tmp/\r\n", 16)},
+                    FailCase{"EmptyFolderLine", "Novel.EXE\r\n\r\ntop.txt\r\n"},
+                    FailCase{"BytesCp932CannotRead", "Novel.EXE\r\n/tmp/\r\n\x81\x7F.gif\r\n"},
+                    FailCase{"FolderThatDoesNotExist", "Novel.EXE\r\n/no/such/folder/\r\n"}),
+    [](const testing::TestParamInfo<FailCase>& info) { return info.param.label; });
 
 TEST_F(ProjectFileTest, MissingFileAndEmptyPathFailToLoad) {
   EditorState state;
@@ -284,6 +288,90 @@ TEST_F(ProjectFileTest, ProjectNamesFindFilesWhateverTheirCase) {
   state.ProjectFolder = Folder();
   EXPECT_EQ(ProjectFilePath(state, QStringLiteral("top.txt")).path,
             Path(QStringLiteral("Top.TXT")));
+}
+
+struct NotAProjectCase {
+  const char* label;
+  std::string bytes;
+  const char* reason;  // the start of the reason given
+};
+
+class NotAProjectTest : public ProjectFixture,
+                        public testing::WithParamInterface<NotAProjectCase> {};
+
+// A file that is no project file is refused with its reason, and nothing can write it back.
+TEST_P(NotAProjectTest, IsRefusedWithItsReasonAndNeverWritten) {
+  Write(QStringLiteral("p.QRX"), GetParam().bytes);
+  EditorState state;
+  QString why;
+  EXPECT_FALSE(LoadProject(state, Path(QStringLiteral("p.QRX")), &why));
+  EXPECT_TRUE(why.contains(QStringLiteral("はプロジェクトファイルではありません。\n") +
+                           QString::fromUtf8(GetParam().reason)))
+      << why.toStdString();
+  RebuildFileList(state);
+  EXPECT_FALSE(AddProjectFile(state, QStringLiteral("top.txt")).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAProjectTest,
+    testing::Values(
+        NotAProjectCase{"Picture", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\r\n.\r\n", 16),
+                        "文字でないデータ"},
+        NotAProjectCase{"Script", "<Image Load:bg.jpg:0:0:>\r\n<PTO>\r\n<PTO>\r\n",
+                        "2 行目のフォルダ"},
+        NotAProjectCase{"Unreadable", "Novel.EXE\r\n.\r\nm\x81\x7Fmo.txt\r\n", "3 行目に"},
+        NotAProjectCase{"NoFolderLine", "Novel.EXE\r\n", "2 行目にプロジェクトのフォルダ"}),
+    [](const testing::TestParamInfo<NotAProjectCase>& info) { return info.param.label; });
+
+TEST_F(ProjectFileTest, RowsAnotherProgramAddedAreKeptWhenSaving) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\ngone.gif\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  // Meanwhile a build in a terminal adds rows at the front, and another removes one.
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\nbg.jpg\r\nbgm.mid\r\ntop.txt\r\n");
+  ASSERT_TRUE(AddProjectFile(state, QStringLiteral("mine.gif")).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")),
+            "Novel.EXE\r\n.\r\ntop.txt\r\ngone.gif\r\nmine.gif\r\nbg.jpg\r\nbgm.mid\r\n");
+  EXPECT_EQ(state.ProjectFiles.size(), 5);
+}
+
+TEST_F(ProjectFileTest, AFileTurnedIntoSomethingElseMeanwhileIsNotOverwritten) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  const std::string picture("GIF89a\0\0", 8);
+  Write(QStringLiteral("p.QRX"), picture);
+  EXPECT_TRUE(AddProjectFile(state, QStringLiteral("mine.gif"))
+                  .contains(QStringLiteral("プロジェクトファイルでない内容")));
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")), picture);
+}
+
+TEST_F(ProjectFileTest, SavingWhatTheFileHoldsDoesNotWriteIt) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  const auto inode = [&] {
+    struct stat status {};
+    ::stat(QFile::encodeName(Path(QStringLiteral("p.QRX"))).constData(), &status);
+    return status.st_ino;
+  };
+  const auto before = inode();
+  ASSERT_TRUE(SaveProject(state, state.ProjectPath).isEmpty());
+  EXPECT_EQ(inode(), before);
+}
+
+TEST_F(ProjectFileTest, AFullDiskKeepsTheProjectFile) {
+  FullDisk disk;
+  const QString path = disk.Path() + QStringLiteral("p.QRX");
+  ASSERT_TRUE(WriteWholeFile(path, "Novel.EXE\r\n.\r\ntop.txt\r\n").isEmpty());
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, path));
+  disk.Fill();
+  state.ProjectFiles.append(QString::fromStdString(FullDisk::TooMuch()));
+  const QString why = SaveProject(state, path);
+  EXPECT_TRUE(why.endsWith(disk.Reason())) << why.toStdString();
+  EXPECT_EQ(ReadWholeFile(path), std::string("Novel.EXE\r\n.\r\ntop.txt\r\n"));
 }
 
 }  // namespace
