@@ -34,21 +34,22 @@ QString WithExeExtension(const QString& name) {
   return name + QStringLiteral(".EXE");
 }
 
-QStringList ScanProjectScripts(QStringList& rows, const QString& projectFolder) {
-  const QStringList listed = rows;
-  ReferenceScan scan(rows);
+void ScanProjectScripts(ReferenceScan& scan, const QString& projectFolder) {
+  const QStringList listed = scan.fileList;
   for (const QString& row : listed) {
     if (row.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
       ScanFrom(scan, projectFolder, row);
     }
   }
-  return scan.problems;
 }
 
 QStringList AutoImport(EditorState& state) {
   QStringList rows = FileRows(state);
   ReferenceScan scan(rows);
   ScanFrom(scan, state.ProjectFolder, state.CurrentFile);
+  if (rows.size() > EditorState::kMaxProjectFiles) {
+    return scan.problems << TooManyFilesMessage();
+  }
   const QString why = KeepRows(state, rows);
   if (!why.isEmpty()) {
     scan.problems << why;
@@ -59,7 +60,14 @@ QStringList AutoImport(EditorState& state) {
 CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue) {
   CompileAndRunOutcome outcome;
   QStringList rows = FileRows(state);
-  const QStringList problems = ScanProjectScripts(rows, state.ProjectFolder);
+  ReferenceScan scan(rows);
+  ScanProjectScripts(scan, state.ProjectFolder);
+  const QStringList& problems = scan.problems;
+  // A project file of more names than the editor reads would lock the author out of the project.
+  if (rows.size() > EditorState::kMaxProjectFiles) {
+    dialogue.Tell(TooManyFilesMessage());
+    return outcome;
+  }
   const QString why = KeepRows(state, rows);
   if (!problems.isEmpty()) {
     dialogue.Tell(problems.join(u'\n'));

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "editor/build/CompilerDialogue.h"
+#include "editor/build/ReferenceScanner.h"
 #include "editor/project/EditorState.h"
 
 // Compile and run and auto import, everything of them that needs no window: the window starts the
@@ -13,14 +14,15 @@
 // letter case: "game" gives "game.EXE", "GAME.exe" stays.
 QString WithExeExtension(const QString& name);
 
-// Scans every row of the file list (folder row taken out) that ends in ".txt" ignoring letter
-// case, in list order, once each; rows the scans add are followed by the scanner itself. Returns
-// what the scans could not do.
-QStringList ScanProjectScripts(QStringList& rows, const QString& projectFolder);
+// Scans every row of the scan's file list (folder row taken out) that ends in ".txt" ignoring
+// letter case, in list order, once each; rows the scans add are followed by the scanner itself.
+// What the scans could not do is in the scan's problems.
+void ScanProjectScripts(ReferenceScan& scan, const QString& projectFolder);
 
 // Auto import for the open file (CurrentFile, which must not be empty): scans it and everything
 // it leads to, makes the file list the project's files, saves the project and rebuilds the list.
-// Returns what the scan or the save could not do.
+// Returns what the scan or the save could not do; a scan that finds more names than a project
+// holds (10000) saves nothing.
 QStringList AutoImport(EditorState& state);
 
 // What compile and run came to.
@@ -34,5 +36,6 @@ struct CompileAndRunOutcome {
 // ".EXE" to ExeName when it lacks it, compiles to ProjectFolder + ExeName with the kernel
 // "ZUNTA.lib" from the editor's data files, and rebuilds the file list. What the scan could not
 // do, and a project file that cannot be saved, are told through the dialogue; a project that
-// cannot be saved is not built.
+// cannot be saved is not built, nor one whose scan finds more names than a project holds (10000),
+// which is then not saved either.
 CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue);

@@ -16,7 +16,9 @@ QString MissingTopScriptMessage();
 QString TooLittleDataMessage();
 QString TooManyFilesMessage();
 
-// Why the executable name cannot be used: it holds a folder part or is empty. Empty when it can.
+// Why the executable name cannot be used: it holds a folder part or is empty, or the project file
+// cannot hold it as given (a double quote, a line break, blanks at either end, a character that
+// CP932 lacks). Empty when it can.
 QString ExeNameProblem(const QString& exeName);
 
 // A row of the file list with the length it had when it was measured.
@@ -34,6 +36,11 @@ BoundIndexPlan BuildFileIndex(const std::vector<MeasuredRow>& rows);
 // else the last row ending in "TOP.TXT" ignoring letter case. False, the list unchanged, when
 // there is none.
 bool MoveTopScriptLast(QStringList& rows);
+
+// What the build of rows would refuse, without writing anything: every message Compile would
+// give (a file that cannot be measured is reported and left out, so the rest is checked too).
+// Empty when the rows can be bound.
+QStringList CompileProblems(QStringList rows, const QString& projectFolder, const QString& exeName);
 
 // Builds projectFolder + exeName from the kernel at kernelPath and the files of rows (relative to
 // projectFolder, which ends in "/"); true when the whole program was written. The list loses its

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "common/CommandTable.h"
 #include "common/Cp932.h"
@@ -85,33 +87,59 @@ bool AddToFileList(ReferenceScan& scan, const QString& name) {
   return name.right(3).toUpper() == QLatin1String("TXT");
 }
 
-void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& path,
-                    const QString& namedBy, int line) {
-  if (path.isEmpty()) {
-    return;
-  }
+namespace {
+
+// A script being scanned: its name and the names its lines give, the next one to handle.
+struct OpenScript {
+  QString name;
+  std::vector<Reference> references;
+  size_t next = 0;
+};
+
+// Reads the script at path and gathers the names it gives; nothing, with the problem recorded,
+// when it cannot be read.
+std::optional<OpenScript> Open(ReferenceScan& scan, const QString& folder, const QString& path,
+                               const QString& namedBy, int line) {
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::processEvents();
   }
   const ResolvedPath resolved = ResolveInFolder(folder, path);
   if (!resolved.error.isEmpty()) {
     scan.problems << Where(namedBy, line) + resolved.error;
+    return std::nullopt;
+  }
+  QByteArray bytes;
+  const QString error = ReadWholeFile(resolved.path, bytes);
+  if (!error.isEmpty()) {
+    scan.problems << Where(namedBy, line) + QStringLiteral("スクリプト「%1」を開けません（%2）。")
+                                                .arg(ShortName(path), error);
+    return std::nullopt;
+  }
+  return OpenScript{FileNameOfPath(path), ReferencesIn(bytes)};
+}
+
+}  // namespace
+
+void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& path,
+                    const QString& namedBy, int line) {
+  if (path.isEmpty()) {
     return;
   }
-  std::vector<Reference> references;
-  {
-    QByteArray bytes;
-    const QString error = ReadWholeFile(resolved.path, bytes);
-    if (!error.isEmpty()) {
-      scan.problems << Where(namedBy, line) +
-                           QStringLiteral("スクリプト「%1」を開けません（%2）。").arg(path, error);
-      return;
-    }
-    // The script's text is let go before the scripts it names are scanned in turn.
-    references = ReferencesIn(bytes);
+  // The scripts being scanned, each waiting for the one above it: a work list rather than
+  // recursion, so that a chain of any length cannot exhaust the stack. Only one script's names
+  // are held for each step of the chain, its text is let go at once.
+  std::vector<OpenScript> chain;
+  if (std::optional<OpenScript> first = Open(scan, folder, path, namedBy, line)) {
+    chain.push_back(std::move(*first));
   }
-  const QString scriptName = FileNameOfPath(path);
-  for (const Reference& reference : references) {
+  while (!chain.empty()) {
+    OpenScript& script = chain.back();
+    if (script.next == script.references.size()) {
+      AddToFileList(scan, script.name);
+      chain.pop_back();
+      continue;
+    }
+    const Reference reference = script.references[script.next++];
     const QString& name = reference.name;
     // An empty argument names no file; "STOP" stops the music.
     if (name.isEmpty() ||
@@ -120,14 +148,18 @@ void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& p
     }
     const QString refused = NameOutsideFolder(name);
     if (!refused.isEmpty()) {
-      scan.problems << Where(scriptName, reference.line) + refused;
+      scan.problems << Where(script.name, reference.line) + refused;
       continue;
     }
+    if (!scan.listed.contains(name)) {
+      scan.origins.insert(name, {script.name, reference.line});
+    }
     if (AddToFileList(scan, name) && reference.take == Take::AddAndScan) {
-      ScanReferences(scan, folder, name, scriptName, reference.line);
+      if (std::optional<OpenScript> next = Open(scan, folder, name, script.name, reference.line)) {
+        chain.push_back(std::move(*next));
+      }
     }
   }
-  AddToFileList(scan, scriptName);
 }
 
 void ScanFrom(ReferenceScan& scan, const QString& projectFolder, const QString& row) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 // Finding the files that scripts name and putting them into the project's file list, so that the
 // compiler packs them all.
+
+// Where a scan found a name: the script's name and the line, from 1.
+struct NameOrigin {
+  QString script;
+  int line = 0;
+};
 
 // One scan run: the file list it fills and what it could not do.
 struct ReferenceScan {
@@ -14,6 +21,7 @@ struct ReferenceScan {
   QStringList& fileList;  // every row a file name; the folder row is taken out during a scan
   QSet<QString> listed;   // the rows of fileList, to find them at once
   QStringList problems;   // one message for each script that could not be read or name refused
+  QHash<QString, NameOrigin> origins;  // where each name the scan added was first found
 };
 
 // Puts name as the first row of the file list unless a row equals it exactly (letter case

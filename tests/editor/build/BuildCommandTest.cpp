@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "FullDisk.h"
 #include "common/Cp932.h"
+#include "common/Files.h"
 #include "editor/build/BuildCommand.h"
 #include "editor/build/ProjectFolder.h"
 
@@ -71,6 +73,43 @@ TEST_F(BuildCommandTest, FailsWithStatus1OnARefusalOrAMissingProject) {
   EXPECT_EQ(RunBuildCommand({}), 1);
   EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
   EXPECT_FALSE(project_.Exists(QStringLiteral("game.EXE")));
+}
+
+// Files that are no project files are refused and left exactly as they were.
+TEST_F(BuildCommandTest, AFileThatIsNoProjectIsNeverRewritten) {
+  for (const char* name : {"bg.jpg", "top.txt", "chime.wav"}) {
+    const std::string before = project_.Read(QString::fromUtf8(name));
+    EXPECT_EQ(RunBuildCommand({project_.Path() + QString::fromUtf8(name)}), 1) << name;
+    EXPECT_EQ(project_.Read(QString::fromUtf8(name)), before) << name;
+  }
+  EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
+}
+
+// A name the project file cannot hold as given is refused before anything is written.
+TEST_F(BuildCommandTest, AnExecutableNameTheProjectFileCannotHoldIsRefused) {
+  for (const char* name : {"a,\"b", " lead", "line\nbreak", "caf\xC3\xA9"}) {
+    EXPECT_EQ(Build({QStringLiteral("--exe"), QString::fromUtf8(name)}), 1) << name;
+  }
+  EXPECT_EQ(project_.Read(QStringLiteral("demo.QRX")), "Untitled.EXE\r\n.\r\ntop.txt\r\n");
+  EXPECT_EQ(QDir(project_.Path()).entryList({QStringLiteral("*.EXE")}, QDir::Files), QStringList());
+}
+
+// With the disk full, the scan's rows cannot be saved: the project file keeps what it held and
+// the build stops.
+TEST(BuildCommandOnAFullDisk, KeepsTheProjectFile) {
+  QStandardPaths::setTestModeEnabled(true);
+  FullDisk disk;
+  QString top;
+  // Names of more bytes in all than the room left.
+  for (int i = 0; i < 60; ++i) {
+    top += QStringLiteral("<Image Load:%1%2.gif:0:0:>\r\n").arg(i).arg(QString(150, u'x'));
+  }
+  const std::string project = "Untitled.EXE\r\n.\r\ntop.txt\r\n";
+  ASSERT_TRUE(WriteWholeFile(disk.Path() + QStringLiteral("top.txt"), EncodeCp932(top)).isEmpty());
+  ASSERT_TRUE(WriteWholeFile(disk.Path() + QStringLiteral("p.QRX"), project).isEmpty());
+  disk.Fill();
+  EXPECT_EQ(RunBuildCommand({disk.Path() + QStringLiteral("p.QRX")}), 1);
+  EXPECT_EQ(ReadWholeFile(disk.Path() + QStringLiteral("p.QRX")), project);
 }
 
 }  // namespace

@@ -110,4 +110,23 @@ TEST_F(CompileAndRunTest, AutoImportAddsWhatTheOpenScriptNamesOnce) {
       QStringList({u'+' + project_.Path(), QStringLiteral("bg.gif"), QStringLiteral("top.txt")}));
 }
 
+// A scan that finds more names than a project can hold saves nothing, so the project can still
+// be opened, and says why with the compiler's message.
+TEST_F(CompileAndRunTest, AScanPastTheProjectLimitSavesNothing) {
+  QString top;
+  for (int i = 0; i <= EditorState::kMaxProjectFiles; ++i) {
+    top += QStringLiteral("<Image Load:%1.gif:>\r\n").arg(i);
+  }
+  project_.Write(QStringLiteral("top.txt"), top.toStdString());
+  Open({QStringLiteral("top.txt")});
+  const std::string before = project_.Read(QStringLiteral("novel.QRX"));
+  EXPECT_FALSE(CompileAndRun(state_, dialogue_).succeeded);
+  EXPECT_EQ(dialogue_.told, QStringList{TooManyFilesMessage()});
+  EXPECT_EQ(project_.Read(QStringLiteral("novel.QRX")), before);
+  state_.CurrentFile = QStringLiteral("top.txt");
+  EXPECT_EQ(AutoImport(state_), QStringList{TooManyFilesMessage()});
+  EXPECT_EQ(project_.Read(QStringLiteral("novel.QRX")), before);
+  EXPECT_TRUE(LoadProject(state_, project_.Path() + QStringLiteral("novel.QRX")));
+}
+
 }  // namespace

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QSet>
 
 #include "common/Cp932.h"
 #include "editor/build/ProjectFolder.h"
@@ -147,6 +151,41 @@ TEST(AddToFileList, AddsOnlyNewNamesAndTellsWhenTheyAreScripts) {
   EXPECT_FALSE(AddToFileList(scan, QStringLiteral("b.Txt")));
   EXPECT_FALSE(AddToFileList(scan, QStringLiteral("c.wav")));
   EXPECT_EQ(list, QStringList({"c.wav", "b.Txt", "A.gif", "a.gif"}));
+}
+
+// Only regular files are read: a FIFO named by a script is a problem of the scan, not a wait
+// for ever.
+TEST(ReferenceScanner, AFifoNamedByAScriptIsReportedWithoutBlocking) {
+  ProjectFolder project;
+  project.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<File Change to:sub.txt:>")});
+  ASSERT_EQ(
+      ::mkfifo(QFile::encodeName(project.Path() + QStringLiteral("sub.txt")).constData(), 0600), 0);
+  const Scanned scanned = Scan(project, QStringLiteral("top.txt"), {});
+  EXPECT_EQ(scanned.list, QStringList({"top.txt", "sub.txt"}));
+  ASSERT_EQ(scanned.problems.size(), 1);
+  EXPECT_TRUE(scanned.problems[0].contains(QStringLiteral("通常のファイルではありません")))
+      << scanned.problems[0].toStdString();
+}
+
+// A chain of scripts each changing to the next is scanned with a work list: a chain longer than
+// any stack could take ends in every script and picture listed once.
+TEST(ReferenceScanner, ALongChainOfScriptsIsScannedWhole) {
+  ProjectFolder project;
+  constexpr int kLength = 20000;
+  for (int i = 0; i < kLength; ++i) {
+    QFile file(project.Path() + QStringLiteral("s%1.txt").arg(i));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<File Change to:s%1.txt:>\r\n<Image Load:p%2.gif:>\r\n")
+                   .arg(i + 1 < kLength ? i + 1 : 0)
+                   .arg(i)
+                   .toLatin1());
+  }
+  const Scanned scanned = Scan(project, QStringLiteral("s0.txt"), {});
+  EXPECT_TRUE(scanned.problems.isEmpty());
+  ASSERT_EQ(scanned.list.size(), 2 * kLength);
+  EXPECT_EQ(QSet<QString>(scanned.list.begin(), scanned.list.end()).size(), 2 * kLength);
+  // The first name found is listed first of all, so it stays last.
+  EXPECT_EQ(scanned.list.last(), QStringLiteral("s1.txt"));
 }
 
 }  // namespace
