@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "editor/check/ScriptChecker.h"
+#include "editor/check/ProjectCheck.h"
 #include "editor/project/EditorState.h"
 #include "editor/project/ProjectFile.h"
 
@@ -15,14 +15,11 @@ int RunCheckCommand(const QStringList& arguments) {
   }
   EditorState state;
   const QFileInfo project(arguments[0]);
-  if (!LoadProject(state, project.absoluteFilePath())) {
-    std::cerr
-        << QStringLiteral("読み込みエラーです: %1").arg(project.absoluteFilePath()).toStdString()
-        << std::endl;
+  if (QString why; !LoadProject(state, project.absoluteFilePath(), &why)) {
+    std::cerr << QStringLiteral("読み込みエラーです: %1").arg(why).toStdString() << std::endl;
     return 1;
   }
-  const std::vector<Finding> findings =
-      CheckScripts(state.ProjectFolder, project.fileName(), state.ProjectFiles);
+  const std::vector<Finding> findings = CheckProject(state);
   for (const Finding& finding : findings) {
     std::cout << FormatFinding(finding).toStdString() << '\n';
   }

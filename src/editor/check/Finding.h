@@ -32,6 +32,7 @@ enum class FindingKind {
   UnreadableCharacter,    // bytes that read as no character
   NotCp932,               // UTF-8 or UTF-16, which the player reads too (warning)
   UnreadableScript,       // a script that cannot be read
+  BuildRefusal,           // what the build refuses of the project as a whole
 };
 
 // Whether findings of this kind are warnings: they are reported but are no error.

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
-#include "editor/check/ScriptChecker.h"
+#include "editor/check/ProjectCheck.h"
 #include "editor/ui/EditingWindow.h"
 
 namespace {
@@ -35,8 +35,7 @@ void ScriptCheckPanel::Check() {
   if (!window_->SaveOpenTextIfModified()) {
     return;
   }
-  const std::vector<Finding> findings = CheckScripts(
-      state.ProjectFolder, QFileInfo(state.ProjectPath).fileName(), state.ProjectFiles);
+  const std::vector<Finding> findings = CheckProject(state);
   list_->clear();
   int warnings = 0;
   for (const Finding& finding : findings) {

@@ -43,7 +43,8 @@ class CheckCommandTest : public ::testing::Test {
     const QString folder = home_.filePath(QStringLiteral("novel"));
     QDir().mkpath(folder);
     Write(folder + QStringLiteral("/top.txt"), EncodeCp932(top));
-    Write(folder + QStringLiteral("/bg.gif"), "x");
+    // More data than the build's minimum, so that only the script's own findings are reported.
+    Write(folder + QStringLiteral("/bg.gif"), std::string(12000, 'x'));
     Write(folder + QStringLiteral("/novel.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\nbg.gif\r\n");
     return folder + QStringLiteral("/novel.QRX");
   }
@@ -107,5 +108,49 @@ TEST_F(CheckCommandTest, HelpVersionAndUnknownOptions) {
   EXPECT_TRUE(unknown.err.contains(QStringLiteral("--frobnicate")));
   EXPECT_TRUE(unknown.out.isEmpty());
 }
+
+struct RefusedProjectCase {
+  const char* label;
+  std::string project;  // the project file's bytes
+  const char* top;      // top.txt's lines
+  const char* says;     // what the check says, on standard output or error
+};
+
+class CheckRefusedProjectTest : public CheckCommandTest,
+                                public testing::WithParamInterface<RefusedProjectCase> {};
+
+// Whatever the build would refuse is an error of the check: a project that checks clean builds.
+TEST_P(CheckRefusedProjectTest, IsAnError) {
+  const QString path = Project(QString::fromUtf8(GetParam().top));
+  Write(path, GetParam().project);
+  const Outcome run = Zuntaedit({QStringLiteral("--check"), path}, home_);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE((run.out + run.err).contains(QString::fromUtf8(GetParam().says)))
+      << (run.out + run.err).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckRefusedProjectTest,
+    testing::Values(
+        RefusedProjectCase{"RandomBytes", std::string("\x13\x9A\0\xF7\x02\x81\r\n\xEE\x05", 10),
+                           "<PTO>\r\n", "はプロジェクトファイルではありません"},
+        RefusedProjectCase{"EmptyFolderLine", "Novel.EXE\r\n\r\ntop.txt\r\nbg.gif\r\n", "<PTO>\r\n",
+                           "2 行目にプロジェクトのフォルダがありません"},
+        RefusedProjectCase{
+            "ListedMissingFile", "Novel.EXE\r\n.\r\ntop.txt\r\nbg.gif\r\nmissing.gif\r\n",
+            "<PTO>\r\n", "novel.QRX:5: エラー: ファイル「missing.gif」がプロジェクトのフォルダに"},
+        RefusedProjectCase{"ListedAbsoluteName",
+                           "Novel.EXE\r\n.\r\ntop.txt\r\nbg.gif\r\n/etc/passwd\r\n", "<PTO>\r\n",
+                           "novel.QRX:5: エラー: "},
+        RefusedProjectCase{"ListedClimbingName",
+                           "Novel.EXE\r\n.\r\ntop.txt\r\nbg.gif\r\n../evil.EXE\r\n", "<PTO>\r\n",
+                           "novel.QRX:5: エラー: "},
+        RefusedProjectCase{"NameInACommentThatTheBuildPacks",
+                           "Novel.EXE\r\n.\r\ntop.txt\r\nbg.gif\r\n",
+                           "<PTO>\r\n// 音楽は <PlayBGM:曲の名前.mid:>\r\n",
+                           "top.txt:2: エラー: ファイル「曲の名前.mid」"},
+        RefusedProjectCase{"TooLittleData", "Novel.EXE\r\n.\r\ntop.txt\r\n", "<PTO>\r\n",
+                           "novel.QRX:1: エラー: ファイルサイズが小さすぎます。"}),
+    [](const testing::TestParamInfo<RefusedProjectCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -10,27 +10,30 @@ using ScriptCheckPanelTest = EditorFixture;
 TEST_F(ScriptCheckPanelTest, ListsTheFindingsAndADoubleClickOpensTheScriptAtTheLine) {
   WriteNovelFile(QStringLiteral("top.txt"), "<File Change to:sub.txt:-1:>\r\n<Imag>\r\n");
   WriteNovelFile(QStringLiteral("sub.txt"), "a\r\nb\r\n<Jump to:9001:>\r\n");
-  Open({QStringLiteral("top.txt"), QStringLiteral("gone.gif")});
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({QStringLiteral("top.txt"), QStringLiteral("gone.gif"), QStringLiteral("data.bin")});
   auto* panel = window_->findChild<ScriptCheckPanel*>();
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isVisible());
   window_->ScriptCheckAction()->trigger();
   EXPECT_TRUE(panel->isVisible());
   QListWidget* list = panel->List();
-  ASSERT_EQ(list->count(), 2);
-  EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("sub.txt:3: エラー: ")));
-  EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("top.txt:2: エラー: ")));
+  ASSERT_EQ(list->count(), 3);
+  // The build would refuse the missing file listed on line 4 of the project file.
+  EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("p.QRX:4: エラー: ")));
+  EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("sub.txt:3: エラー: ")));
+  EXPECT_TRUE(list->item(2)->text().startsWith(QStringLiteral("top.txt:2: エラー: ")));
 
-  // A real double click on the first row: sub.txt opens with the caret on its third line.
-  const QRect row = list->visualItemRect(list->item(0));
+  // A real double click on the second row: sub.txt opens with the caret on its third line.
+  const QRect row = list->visualItemRect(list->item(1));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("sub.txt"));
   EXPECT_EQ(Text(), QStringLiteral("a\nb\n<Jump to:9001:>"));
   EXPECT_EQ(window_->Text1()->textCursor().blockNumber(), 2);
 
-  // The second row is in another file: that one opens, at its line.
-  panel->OpenRow(1);
+  // The third row is in another file: that one opens, at its line.
+  panel->OpenRow(2);
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
   EXPECT_EQ(window_->Text1()->textCursor().blockNumber(), 1);
   EXPECT_TRUE(modals_.Texts().isEmpty());
@@ -38,7 +41,8 @@ TEST_F(ScriptCheckPanelTest, ListsTheFindingsAndADoubleClickOpensTheScriptAtTheL
 
 TEST_F(ScriptCheckPanelTest, UnsavedEditsAreSavedAndCheckedAndACleanProjectSaysSo) {
   WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
-  Open({QStringLiteral("top.txt")});
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({QStringLiteral("top.txt"), QStringLiteral("data.bin")});
   DoubleClick(QStringLiteral("top.txt"));
   window_->Text1()->setPlainText(QStringLiteral("<PTO>"));
   window_->Text1()->document()->setModified(true);
