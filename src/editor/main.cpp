@@ -7,6 +7,7 @@
 
 #include "editor/build/BuildCommand.h"
 #include "editor/check/CheckCommand.h"
+#include "editor/project/EditorSettings.h"
 #include "editor/ui/EditorApp.h"
 
 namespace {
@@ -51,6 +52,9 @@ const struct {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const QString problem = SettingsStoreProblem(); !problem.isEmpty()) {
+    std::cerr << "zuntaedit: " << problem.toStdString() << std::endl;
+  }
   QStringList arguments;
   for (int i = 1; i < argc; ++i) {
     arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -1,31 +1,108 @@
 #include "editor/project/EditorSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QUuid>
+#include <cstdio>
+
+#include "common/Files.h"
 
 namespace {
 
-QSettings Store() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZUNTANEDII"),
-                   QStringLiteral("ZUNTANEDII"));
+const QString kName = QStringLiteral("ZUNTANEDII");
+
+// The files Qt reads for the editor's records: the application's own and the organisation's,
+// found without opening either (a store opens its files as it is made).
+QStringList StoreFiles() {
+  const QString probe = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                  kName + QStringLiteral("-where"), kName)
+                            .fileName();
+  const QDir base = QFileInfo(QFileInfo(probe).absolutePath()).absoluteDir();
+  const QString suffix = u'.' + QFileInfo(probe).suffix();
+  return {base.filePath(kName + u'/' + kName + suffix), base.filePath(kName + suffix)};
+}
+
+// The first file of the store that exists and is not a regular file: Qt would block for ever on
+// a FIFO, and read a device without end. Empty when there is none.
+QString UnusableStoreFile() {
+  for (const QString& path : StoreFiles()) {
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
+      return path;
+    }
+  }
+  return QString();
+}
+
+bool StoreUsable() {
+  return UnusableStoreFile().isEmpty();
 }
 
 QString Read(const QString& section, const QString& key) {
-  return Store().value(section + u'/' + key).toString();
+  if (!StoreUsable()) {
+    return QString();
+  }
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, kName, kName)
+      .value(section + u'/' + key)
+      .toString();
 }
 
-void Write(const QString& section, const QString& key, const QString& value) {
-  QSettings store = Store();
-  store.setValue(section + u'/' + key, value);
+// Writes the records into a copy of the store's file beside it, reads the copy back under a name
+// Qt has not seen (Qt keeps the files it wrote in memory), and only then puts it in place of the
+// file: Qt's own writing can replace a file with an empty one when the disk fills up.
+void Write(const std::initializer_list<std::pair<QString, QString>> records) {
+  if (!StoreUsable()) {
+    return;
+  }
+  const QString path = StoreFiles().front();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString copy = path + QStringLiteral(".new");
+  QByteArray bytes;
+  ReadWholeFile(path, bytes);
+  if (!WriteWholeFile(copy, bytes.toStdString()).isEmpty()) {
+    DeleteFileQuietly(copy);
+    return;
+  }
+  {
+    QSettings store(copy, QSettings::IniFormat);
+    for (const auto& [key, value] : records) {
+      store.setValue(key, value);
+    }
+  }
+  const QString unseen = path + u'.' + QUuid::createUuid().toString(QUuid::Id128);
+  bool whole =
+      std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(unseen).constData()) == 0;
+  if (whole) {
+    const QSettings written(unseen, QSettings::IniFormat);
+    for (const auto& [key, value] : records) {
+      whole = whole && written.value(key).toString() == value;
+    }
+  }
+  if (!whole || std::rename(QFile::encodeName(unseen).constData(),
+                            QFile::encodeName(path).constData()) != 0) {
+    DeleteFileQuietly(copy);
+    DeleteFileQuietly(unseen);
+  }
 }
 
 }  // namespace
+
+QString SettingsStoreProblem() {
+  const QString path = UnusableStoreFile();
+  if (path.isEmpty()) {
+    return QString();
+  }
+  return QStringLiteral("設定ファイル「%1」が通常のファイルではないため、設定を読み書きしません。")
+      .arg(ShortName(path));
+}
 
 QString ReadLastProject() {
   return Read(QStringLiteral("ContinuingFile"), QStringLiteral("Name"));
 }
 
 void WriteLastProject(const QString& projectPath) {
-  Write(QStringLiteral("ContinuingFile"), QStringLiteral("Name"), projectPath);
+  Write({{QStringLiteral("ContinuingFile/Name"), projectPath}});
 }
 
 EditorFontRecord ReadEditorFont() {
@@ -34,6 +111,5 @@ EditorFontRecord ReadEditorFont() {
 }
 
 void WriteEditorFont(const EditorFontRecord& font) {
-  Write(QStringLiteral("Font"), QStringLiteral("Name"), font.name);
-  Write(QStringLiteral("Font"), QStringLiteral("Size"), font.size);
+  Write({{QStringLiteral("Font/Name"), font.name}, {QStringLiteral("Font/Size"), font.size}});
 }

@@ -33,17 +33,20 @@ TextFileRead ReadTextFile(EditorState& state, const QString& path) {
   if (FileNameOfPath(path).isEmpty()) {
     return {};
   }
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    return {false, QString(), QStringLiteral("ファイル「%1」を読み込めません。").arg(path)};
+  QByteArray read;
+  if (const QString why = ReadWholeFile(path, read); !why.isEmpty()) {
+    return {false, QString(),
+            QStringLiteral("ファイル「%1」を読み込めません。\n%2").arg(ShortName(path), why)};
   }
+  const std::string bytes = read.toStdString();
   state.TextFileOpen = true;
   state.CurrentFile = FileNameOfPath(path);
-  return {true, SplitLines(DecodeScript(*bytes).text).join(u'\n'), QString()};
+  state.OpenFileBytes = bytes;
+  return {true, SplitLines(DecodeScript(bytes).text).join(u'\n'), QString()};
 }
 
-QString WriteCp932TextFile(const QString& path, const QString& fileText) {
-  const std::string bytes = EncodeCp932(fileText);
+QString WriteCp932TextFile(const QString& path, const QString& fileText, std::string* written) {
+  std::string bytes = EncodeCp932(fileText);
   if (DecodeCp932(bytes) != fileText) {
     int line = 0;
     const QString unstorable = UnstorableCharacter(fileText, &line);
@@ -51,14 +54,17 @@ QString WriteCp932TextFile(const QString& path, const QString& fileText) {
       return QStringLiteral(
                  "ファイル「%1」を保存できません。\n%2 "
                  "行目の文字「%3」はシフトJISで保存できません。")
-          .arg(path)
+          .arg(ShortName(path))
           .arg(line)
           .arg(unstorable);
     }
   }
   const QString why = WriteWholeFile(path, bytes);
   if (!why.isEmpty()) {
-    return QStringLiteral("ファイル「%1」を保存できません。\n%2").arg(path, why);
+    return QStringLiteral("ファイル「%1」を保存できません。\n%2").arg(ShortName(path), why);
+  }
+  if (written != nullptr) {
+    *written = std::move(bytes);
   }
   return QString();
 }
@@ -70,9 +76,17 @@ QString WriteTextFile(EditorState& state, const QString& path, const QString& te
   QString fileText = text;
   fileText.replace(u'\n', QStringLiteral("\r\n"));
   fileText += QStringLiteral("\r\n");
-  const QString why = WriteCp932TextFile(path, fileText);
+  std::string written;
+  const QString why = WriteCp932TextFile(path, fileText, &written);
   if (why.isEmpty()) {
     state.CurrentFile = FileNameOfPath(path);
+    state.OpenFileBytes = std::move(written);
   }
   return why;
+}
+
+bool ChangedOnDisk(const EditorState& state, const QString& path) {
+  QByteArray bytes;
+  return state.TextFileOpen && ReadWholeFile(path, bytes).isEmpty() &&
+         bytes.toStdString() != state.OpenFileBytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "editor/project/EditorState.h"
 
@@ -22,11 +23,17 @@ TextFileRead ReadTextFile(EditorState& state, const QString& path);
 
 // Writes fileText to path in CP932, through a temporary file renamed into place. Returns an empty
 // text on success, else a message naming the file; a text holding a character that CP932 cannot
-// store is not written (the message names the character and its line), so nothing is lost.
-QString WriteCp932TextFile(const QString& path, const QString& fileText);
+// store is not written (the message names the character and its line), so nothing is lost. On
+// success written, when given, receives the bytes written.
+QString WriteCp932TextFile(const QString& path, const QString& fileText,
+                           std::string* written = nullptr);
 
 // Writes the editing window's text to path while a file is open (else does nothing): every line
 // followed by CR LF, through a temporary file renamed into place, and CurrentFile becomes the
 // file's name. Returns an empty text on success, else a message naming the file; a text holding
 // a character that CP932 cannot store is not written, so nothing is lost.
 QString WriteTextFile(EditorState& state, const QString& path, const QString& text);
+
+// Whether the open text file at path now holds other bytes than it held when it was last read or
+// written: another program changed it. A file that is gone or cannot be read has not changed.
+bool ChangedOnDisk(const EditorState& state, const QString& path);

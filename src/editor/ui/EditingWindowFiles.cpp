@@ -47,6 +47,12 @@ bool EditingWindow::SaveOpenText() {
   if (!state_.TextFileOpen) {
     return true;
   }
+  if (ChangedOnDisk(state_, openPath_) &&
+      !AskYesNo(this, QStringLiteral("「%1」はほかのプログラムで変更されています。\n"
+                                     "その変更を捨てて、この画面の内容で上書きしますか？")
+                          .arg(state_.CurrentFile))) {
+    return false;
+  }
   const QString why = WriteTextFile(state_, openPath_, text1_->toPlainText());
   if (!why.isEmpty()) {
     Inform(this, QMessageBox::Warning, why);

@@ -361,6 +361,16 @@ TEST_F(ProjectFileTest, SavingWhatTheFileHoldsDoesNotWriteIt) {
   EXPECT_EQ(inode(), before);
 }
 
+// A FIFO would block the editor for ever: it is refused at once as no regular file.
+TEST_F(ProjectFileTest, AFifoIsNoProjectFile) {
+  const QString fifo = Path(QStringLiteral("p.QRX"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EditorState state;
+  QString why;
+  EXPECT_FALSE(LoadProject(state, fifo, &why));
+  EXPECT_TRUE(why.contains(QStringLiteral("通常のファイルではありません"))) << why.toStdString();
+}
+
 TEST_F(ProjectFileTest, AFullDiskKeepsTheProjectFile) {
   FullDisk disk;
   const QString path = disk.Path() + QStringLiteral("p.QRX");

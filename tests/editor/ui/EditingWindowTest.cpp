@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "EditorFixture.h"
+#include "FullDisk.h"
 #include "editor/project/EditorSettings.h"
 
 namespace {
@@ -298,6 +299,45 @@ TEST_F(EditingWindowTest, FailedSaveKeepsTheTextMarkedAsModified) {
   EXPECT_TRUE(modals_.Texts()[0].contains(ProjectFolder() + QStringLiteral("a.txt")));
   EXPECT_EQ(Text(), QStringLiteral("xa"));
   EXPECT_TRUE(window_->windowTitle().endsWith(u'*'));
+}
+
+TEST_F(EditingWindowTest, AFullDiskKeepsTheFileAndTheTextMarkedAsModified) {
+  FullDisk disk(ProjectFolder());
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Open({QStringLiteral("a.txt")});
+  DoubleClick(QStringLiteral("a.txt"));
+  disk.Fill();
+  window_->Text1()->insertPlainText(QString::fromStdString(FullDisk::TooMuch()));
+  modals_.Answer(QMessageBox::Ok);
+  window_->SaveAction()->trigger();
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].endsWith(disk.Reason())) << modals_.Texts()[0].toStdString();
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "a\r\n");
+  EXPECT_TRUE(window_->windowTitle().endsWith(u'*'));
+}
+
+// Another program changed the open file: saving asks first, and No keeps its change.
+TEST_F(EditingWindowTest, SavingOverAChangeOnDiskAsksFirst) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Open({QStringLiteral("a.txt")});
+  DoubleClick(QStringLiteral("a.txt"));
+  QTest::keyClicks(window_->Text1(), QStringLiteral("x"));
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\nadded elsewhere\r\n");
+  modals_.Answer(QMessageBox::No);
+  window_->SaveAction()->trigger();
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].startsWith(QStringLiteral("「a.txt」はほかのプログラムで変更")));
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "a\r\nadded elsewhere\r\n");
+  EXPECT_TRUE(window_->windowTitle().endsWith(u'*'));
+  modals_.Answer(QMessageBox::Yes);
+  window_->SaveAction()->trigger();
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "xa\r\n");
+  EXPECT_FALSE(window_->windowTitle().endsWith(u'*'));
+  // Saved by this window, the file is its own again: no question.
+  QTest::keyClicks(window_->Text1(), QStringLiteral("y"));
+  window_->SaveAction()->trigger();
+  EXPECT_EQ(modals_.Texts().size(), 2);
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "xya\r\n");
 }
 
 // The three paths that leave the open text: closing the window, "終了(&X)" and
