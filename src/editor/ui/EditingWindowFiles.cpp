@@ -1,6 +1,5 @@
 // The editing window's work on files: the open text, the file list and its preview, drops.
 #include <QFileInfo>
-#include <QImageReader>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/NewTexts.h"
+#include "editor/ui/PictureFiles.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
@@ -105,7 +105,7 @@ void EditingWindow::PreviewRow(int row) {
     return;
   }
   const ResolvedPath path = ProjectFilePath(state_, RowText(row));
-  const QImage picture = path.error.isEmpty() ? QImageReader(path.path).read() : QImage();
+  const QImage picture = path.error.isEmpty() ? ReadPictureFile(path.path) : QImage();
   if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
     // An empty preview, with the reason in small print where the picture would be.
     image1_->setGeometry(0, 0, picture1_->width(), picture1_->height());

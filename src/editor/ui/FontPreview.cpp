@@ -2,9 +2,10 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
+
+#include "editor/ui/PictureFiles.h"
 
 FontPreview::FontPreview(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -13,8 +14,7 @@ FontPreview::FontPreview(QWidget* parent) : QFrame(parent) {
 }
 
 bool FontPreview::LoadBackground(const QString& path) {
-  QImageReader reader(path);
-  const QImage picture = reader.read();
+  const QImage picture = ReadPictureFile(path);
   if (picture.isNull()) {
     return false;
   }

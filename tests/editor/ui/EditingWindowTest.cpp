@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -524,8 +526,12 @@ TEST_F(EditingWindowTest, PreviewScalesThePictureIntoTheBox) {
   tall.fill(Qt::blue);
   ASSERT_TRUE(tall.save(ProjectFolder() + QStringLiteral("tall.JPG")));
   WriteNovelFile(QStringLiteral("broken.jpg"), "not a picture");
+  // A FIFO in a picture's place is not opened: it would block the window for ever.
+  ASSERT_EQ(
+      ::mkfifo(QFile::encodeName(ProjectFolder() + QStringLiteral("fifo.gif")).constData(), 0600),
+      0);
   Open({QStringLiteral("wide.bmp"), QStringLiteral("tall.JPG"), QStringLiteral("broken.jpg"),
-        QStringLiteral("missing.gif")});
+        QStringLiteral("missing.gif"), QStringLiteral("fifo.gif")});
   const QSize box = window_->Picture1()->size();
   window_->PreviewRow(RowOf(QStringLiteral("wide.bmp")));
   EXPECT_EQ(window_->Image1()->geometry(),
@@ -533,7 +539,8 @@ TEST_F(EditingWindowTest, PreviewScalesThePictureIntoTheBox) {
   window_->PreviewRow(RowOf(QStringLiteral("tall.JPG")));
   EXPECT_EQ(window_->Image1()->geometry(),
             QRect(std::abs(box.width() / 2 - box.height() / 4), 0, box.height() / 2, box.height()));
-  for (const QString& name : {QStringLiteral("broken.jpg"), QStringLiteral("missing.gif")}) {
+  for (const QString& name :
+       {QStringLiteral("broken.jpg"), QStringLiteral("missing.gif"), QStringLiteral("fifo.gif")}) {
     window_->PreviewRow(RowOf(name));
     EXPECT_TRUE(window_->Image1()->pixmap().isNull()) << name.toStdString();
     EXPECT_TRUE(window_->Image1()->text().contains(name));
