@@ -52,7 +52,17 @@ QString DecideBoundMode(const QString& programFile) {
   }
   const std::optional<uint64_t> kernelLength = ElfImageLength(file);
   const auto fileLength = static_cast<uint64_t>(file.size());
-  if (!kernelLength || fileLength <= *kernelLength) {
+  if (!kernelLength) {
+    // A program the system ran is an ELF image; one whose headers no longer describe the file
+    // (a damaged header, a file cut short) would otherwise play as a bare player.
+    if (!file.seek(0) || !file.read(4).startsWith("\177ELF")) {
+      return QString();
+    }
+    s.BoundMode = 1;
+    return Unplayable(
+        QStringLiteral("プログラムの見出しが壊れているか、ファイルが途中で切れています。"));
+  }
+  if (fileLength <= *kernelLength) {
     return QString();
   }
   // Bytes behind the player are bound data; an index that is not right behind it is damage.

@@ -23,6 +23,7 @@ const BoundProgram& CurrentBoundProgram();
 // Decides BoundMode once at start-up from the program file: 1 when the file is longer than the
 // image its ELF headers describe. In bound mode the file index, which must start right behind
 // that image, is read at once (FileIndexText, DataStart) and checked against the file.
-// Returns why a bound program cannot play (a missing, misplaced, malformed or outlying index);
-// empty when it can, and in loose mode. A file that cannot be read or measured leaves loose mode.
+// Returns why a bound program cannot play (a missing, misplaced, malformed or outlying index, or
+// an ELF file whose headers do not describe it: damaged, or cut short); empty when it can, and in
+// loose mode. A file that cannot be read, or is no ELF file, leaves loose mode.
 QString DecideBoundMode(const QString& programFile);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BoundTestFiles.h"
@@ -95,6 +96,36 @@ TEST_F(BoundModeTest, RefusesABoundExecutableWhoseIndexIsUnusable) {
   for (const auto& c : cases) {
     const Decision decision = DecideFor(c.bytes);
     EXPECT_EQ(decision.boundMode, 1) << c.what;
+    EXPECT_FALSE(decision.problem.isEmpty()) << c.what;
+    EXPECT_TRUE(CurrentBoundProgram().entries.empty()) << c.what;
+  }
+}
+
+// The player itself, damaged: its headers no longer describe the file, so that it cannot tell
+// whether data is bound behind it. It is refused as broken rather than played as a bare player.
+TEST_F(BoundModeTest, RefusesAPlayerWhoseImageCannotBeMeasured) {
+  QFile player(QStringLiteral(ZUNTA_BIN_DIR "/zunta"));
+  ASSERT_TRUE(player.open(QIODevice::ReadOnly));
+  const std::string bytes = player.readAll().toStdString();
+  ASSERT_EQ(DecideFor(bytes).problem, QString());
+  // e_shoff of a 64-bit ELF file lies at 40, e_shentsize at 58 and e_shnum at 60.
+  const auto damaged = [&](size_t at, const std::string& with) {
+    std::string copy = bytes;
+    copy.replace(at, with.size(), with);
+    return copy;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"cut a little before its end", bytes.substr(0, bytes.size() - 100)},
+      {"cut with data bound behind it",
+       bytes.substr(0, bytes.size() - 100) + ValidBound().substr(kKernel.size())},
+      {"the section table moved past the end", damaged(40, std::string("\xFF\xFF\xFF\x7F", 4))},
+      {"section entries made larger", damaged(58, std::string("\xFF\x7F", 2))},
+  };
+  for (const auto& c : cases) {
+    const Decision decision = DecideFor(c.bytes);
     EXPECT_FALSE(decision.problem.isEmpty()) << c.what;
     EXPECT_TRUE(CurrentBoundProgram().entries.empty()) << c.what;
   }
