@@ -158,6 +158,21 @@ bool Cp932CanHold(const QString& text) {
   return DecodeCp932(EncodeCp932(text)) == text;
 }
 
+QString FirstCharacterCp932Lacks(const QString& text) {
+  if (Cp932CanHold(text)) {
+    return QString();
+  }
+  for (qsizetype k = 0; k < text.size();) {
+    const qsizetype length = text[k].isHighSurrogate() ? 2 : 1;
+    const QString character = text.mid(k, length);
+    if (!Cp932CanHold(character)) {
+      return character;
+    }
+    k += length;
+  }
+  return QString();
+}
+
 QString DecodeTextFile(const std::string& bytes) {
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     return QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3));

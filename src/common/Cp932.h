@@ -16,6 +16,10 @@ std::string EncodeCp932(const QString& text);
 // Whether CP932 holds every character of text, so that encoding loses none.
 bool Cp932CanHold(const QString& text);
 
+// The first character of text that CP932 cannot hold (both halves of a surrogate pair); empty
+// when CP932 holds them all.
+QString FirstCharacterCp932Lacks(const QString& text);
+
 // Decodes a text file's bytes: UTF-8 when they start with a UTF-8 byte-order mark, else CP932.
 QString DecodeTextFile(const std::string& bytes);
 

@@ -12,6 +12,7 @@
 #include "common/Files.h"
 #include "common/Paths.h"
 #include "editor/project/PathNames.h"
+#include "editor/project/ProjectFile.h"
 
 namespace {
 
@@ -146,7 +147,10 @@ void ScanReferences(ReferenceScan& scan, const QString& folder, const QString& p
         (reference.take == Take::AddUnlessStop && name == QLatin1String("STOP"))) {
       continue;
     }
-    const QString refused = NameOutsideFolder(name);
+    QString refused = NameOutsideFolder(name);
+    if (refused.isEmpty()) {
+      refused = ProjectNameProblem(name);
+    }
     if (!refused.isEmpty()) {
       scan.problems << Where(script.name, reference.line) + refused;
       continue;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 #include "common/Cp932.h"
 #include "common/Files.h"
@@ -59,7 +60,8 @@ QString FolderFromLine(const QString& line, const QString& projectPath) {
 }
 
 // The folder line to write into the project file at path: the line as it was read when it is
-// relative and still names the project folder from there, else the project folder itself.
+// relative and still names the project folder from there, else the project folder itself; "."
+// for the project file's own folder when CP932 cannot hold its name.
 QString FolderLineFor(const EditorState& state, const QString& path) {
   const QString& line = state.ProjectFolderLine;
   QString normalised = line;
@@ -67,6 +69,10 @@ QString FolderLineFor(const EditorState& state, const QString& path) {
   if (!line.isEmpty() && QDir::isRelativePath(normalised) &&
       FolderFromLine(line, path) == state.ProjectFolder) {
     return line;
+  }
+  if (!Cp932CanHold(state.ProjectFolder) &&
+      FolderFromLine(QStringLiteral("."), path) == state.ProjectFolder) {
+    return QStringLiteral(".");
   }
   return state.ProjectFolder;
 }
@@ -165,6 +171,17 @@ QString SaveProject(EditorState& state, const QString& path) {
                                         .arg(EditorState::kMaxProjectFiles));
   }
   const QString folderLine = FolderLineFor(state, path);
+  if (const QString character = FirstCharacterCp932Lacks(folderLine); !character.isEmpty()) {
+    return ProjectFileMessage(
+        path, QStringLiteral("フォルダ「%1」の文字「%2」はシフトJISで書けません。"
+                             "プロジェクトファイルをそのフォルダの中に置いてください。")
+                  .arg(ShortName(folderLine), character));
+  }
+  for (const QString& name : QStringList(state.ExeName) + rows) {
+    if (const QString problem = ProjectNameProblem(name); !problem.isEmpty()) {
+      return ProjectFileMessage(path, problem);
+    }
+  }
   QString text = FieldText(state.ExeName) + QStringLiteral("\r\n") + FieldText(folderLine) +
                  QStringLiteral("\r\n");
   for (const QString& name : rows) {
@@ -233,7 +250,27 @@ void RebuildFileList(EditorState& state) {
   state.List1.setStringList(rows);
 }
 
+QString ProjectNameProblem(const QString& name) {
+  const auto control = [](QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F;
+  };
+  if (std::any_of(name.begin(), name.end(), control)) {
+    QString shown = name;
+    std::replace_if(shown.begin(), shown.end(), control, u'?');
+    return QStringLiteral("名前「%1」には改行などの制御文字が含まれています。")
+        .arg(ShortName(shown));
+  }
+  if (const QString character = FirstCharacterCp932Lacks(name); !character.isEmpty()) {
+    return QStringLiteral("名前「%1」の文字「%2」はシフトJISで書けません。")
+        .arg(ShortName(name), character);
+  }
+  return QString();
+}
+
 QString AddProjectFile(EditorState& state, const QString& name) {
+  if (const QString problem = ProjectNameProblem(name); !problem.isEmpty()) {
+    return problem;
+  }
   if (state.ProjectFiles.size() >= EditorState::kMaxProjectFiles) {
     return QStringLiteral(
                "プロジェクトには %1 個までしかファイルを登録できません。「%2」は追加されません。")

@@ -15,7 +15,9 @@
 // absolute) the project's path and records it as the last project. When another program changed
 // the open project file since it was read, its added rows are kept after ours; a file it turned
 // into something else than a project file is not overwritten. A file that would hold exactly
-// what it holds is not written again. Returns an empty text on success, else a message naming
+// what it holds is not written again. Nothing is written lossily: a row or executable name that
+// the file cannot hold is refused, and a folder CP932 cannot hold is written as "." when it is
+// the project file's own folder and is refused otherwise. Returns an empty text on success, else a message naming
 // the file; on failure the state, the file and the settings are left as they were.
 QString SaveProject(EditorState& state, const QString& path);
 
@@ -30,8 +32,14 @@ bool LoadProject(EditorState& state, const QString& path, QString* why = nullptr
 // file rows. Names that differ in letter case are different names.
 void RebuildFileList(EditorState& state);
 
+// Why name cannot be a row of the project file as it stands: it holds a control character (a line
+// break would cut it in two) or a character CP932 lacks (it would be written as "?"). Empty when
+// it can.
+QString ProjectNameProblem(const QString& name);
+
 // Appends a name to the project and saves the project file. Returns an empty text on success,
-// else a message; a full project (10000 names) is refused and left unchanged.
+// else a message; a full project (10000 names) and a name the project file cannot hold are
+// refused and left unchanged.
 QString AddProjectFile(EditorState& state, const QString& name);
 
 // The path of a project-relative name inside the project folder. Absolute names and names

@@ -11,17 +11,10 @@ namespace {
 QString UnstorableCharacter(const QString& text, int* line) {
   const QStringList lines = text.split(u'\n');
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (Cp932CanHold(lines[i])) {
-      continue;
-    }
-    for (qsizetype k = 0; k < lines[i].size(); ++k) {
-      const qsizetype length = lines[i][k].isHighSurrogate() ? 2 : 1;
-      const QString character = lines[i].mid(k, length);
-      if (!Cp932CanHold(character)) {
-        *line = static_cast<int>(i + 1);
-        return character;
-      }
-      k += length - 1;
+    const QString character = FirstCharacterCp932Lacks(lines[i]);
+    if (!character.isEmpty()) {
+      *line = static_cast<int>(i + 1);
+      return character;
     }
   }
   return QString();

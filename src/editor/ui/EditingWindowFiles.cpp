@@ -226,6 +226,10 @@ void EditingWindow::DropFiles(const QStringList& paths) {
       continue;
     }
     const QString name = FileNameOfPath(source);
+    if (const QString problem = ProjectNameProblem(name); !problem.isEmpty()) {
+      Inform(this, QMessageBox::Warning, problem);
+      continue;
+    }
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile()) {
       Inform(this, QMessageBox::Warning,

@@ -131,8 +131,9 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
 
 bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, NewTextKind kind) {
   const ResolvedPath path = ProjectFilePath(state, name);
-  if (!path.error.isEmpty()) {
-    Tell(parent, path.error);
+  const QString problem = path.error.isEmpty() ? ProjectNameProblem(name) : path.error;
+  if (!problem.isEmpty()) {
+    Tell(parent, problem);
     return false;
   }
   if (QFileInfo::exists(path.path)) {

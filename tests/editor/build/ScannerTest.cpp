@@ -153,6 +153,19 @@ TEST(AddToFileList, AddsOnlyNewNamesAndTellsWhenTheyAreScripts) {
   EXPECT_EQ(list, QStringList({"c.wav", "b.Txt", "A.gif", "a.gif"}));
 }
 
+// A name the project file cannot hold is not added, so the project is never saved with "?".
+TEST(ReferenceScanner, ANameTheProjectFileCannotHoldIsReportedNotAdded) {
+  ProjectFolder project;
+  project.Write(QStringLiteral("top.txt"),
+                "<Image Load:a\xC3\xA9\xC4\x81.gif:>\r\n<PlaySE:b.wav:>\r\n");
+  const Scanned scanned = Scan(project, QStringLiteral("top.txt"), {});
+  EXPECT_EQ(scanned.list, QStringList({"top.txt", "b.wav"}));
+  ASSERT_EQ(scanned.problems.size(), 1);
+  EXPECT_TRUE(
+      scanned.problems[0].startsWith(QStringLiteral("「top.txt」の 1 行目: 名前「aéā.gif」")))
+      << scanned.problems[0].toStdString();
+}
+
 // Only regular files are read: a FIFO named by a script is a problem of the scan, not a wait
 // for ever.
 TEST(ReferenceScanner, AFifoNamedByAScriptIsReportedWithoutBlocking) {

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
 
 #include "FullDisk.h"
 #include "ProjectFixture.h"
@@ -369,6 +370,60 @@ TEST_F(ProjectFileTest, AFifoIsNoProjectFile) {
   QString why;
   EXPECT_FALSE(LoadProject(state, fifo, &why));
   EXPECT_TRUE(why.contains(QStringLiteral("通常のファイルではありません"))) << why.toStdString();
+}
+
+struct UnholdableNameCase {
+  const char* label;
+  const char16_t* name;
+  const char* says;
+};
+
+class UnholdableNameTest : public ProjectFixture,
+                           public testing::WithParamInterface<UnholdableNameCase> {};
+
+// A name the project file cannot hold as it stands is refused where it enters, never written as
+// "?" or cut in two.
+TEST_P(UnholdableNameTest, IsRefusedAndTheProjectKept) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\n");
+  EditorState state;
+  ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
+  const QString name = QString::fromUtf16(GetParam().name);
+  const QString why = AddProjectFile(state, name);
+  EXPECT_TRUE(why.contains(QString::fromUtf8(GetParam().says))) << why.toStdString();
+  EXPECT_EQ(ProjectNameProblem(name), why);
+  EXPECT_EQ(Read(QStringLiteral("p.QRX")), "Novel.EXE\r\n.\r\ntop.txt\r\n");
+  EXPECT_EQ(state.ProjectFiles, QStringList{QStringLiteral("top.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnholdableNameTest,
+    testing::Values(UnholdableNameCase{"Accent", u"mémo.txt", "文字「é」はシフトJISで書けません"},
+                    UnholdableNameCase{"Emoji", u"a😀.gif", "文字「😀」"},
+                    UnholdableNameCase{"LineBreak", u"a\nb.gif", "制御文字"},
+                    UnholdableNameCase{"Nul", u"a\0b.gif", "制御文字"}),
+    [](const testing::TestParamInfo<UnholdableNameCase>& info) { return info.param.label; });
+
+TEST_F(ProjectFileTest, JapaneseNamesAndTabsAreHeld) {
+  EXPECT_EQ(ProjectNameProblem(QStringLiteral("背景　ｱ.bmp")), QString());
+  EXPECT_EQ(ProjectNameProblem(QStringLiteral("a\tb.gif")), QString());
+}
+
+// A folder CP932 cannot name is written as "." when the project file lies in it, and refused
+// otherwise: "caf?/" would name another folder.
+TEST_F(ProjectFileTest, AFolderCp932CannotHoldIsWrittenRelativeOrRefused) {
+  ASSERT_TRUE(QDir(Folder()).mkpath(QStringLiteral("café")));
+  EditorState state;
+  state.ExeName = QStringLiteral("Untitled.EXE");
+  state.ProjectFolder = Path(QStringLiteral("café/"));
+  ASSERT_TRUE(SaveProject(state, Path(QStringLiteral("café/p.QRX"))).isEmpty());
+  EXPECT_EQ(Read(QStringLiteral("café/p.QRX")), "Untitled.EXE\r\n.\r\n");
+  EditorState loaded;
+  ASSERT_TRUE(LoadProject(loaded, Path(QStringLiteral("café/p.QRX"))));
+  EXPECT_EQ(loaded.ProjectFolder, Path(QStringLiteral("café/")));
+  const QString why = SaveProject(state, Path(QStringLiteral("elsewhere.QRX")));
+  EXPECT_TRUE(why.contains(QStringLiteral("文字「é」はシフトJISで書けません")))
+      << why.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("elsewhere.QRX"))));
 }
 
 TEST_F(ProjectFileTest, AFullDiskKeepsTheProjectFile) {
