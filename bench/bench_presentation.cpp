@@ -5,7 +5,7 @@
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
+#include "player/presentation/MainWindow.h"
 #include "player/presentation/Pictures.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextArea.h"
@@ -27,7 +27,7 @@ void StartPlay() {
 }
 
 void BM_PrintAndShowFullPage(benchmark::State& state) {
-  Form2 window;
+  MainWindow window;
   window.show();
   StartPlay();
   QString row;
@@ -48,7 +48,7 @@ void BM_PrintAndShowFullPage(benchmark::State& state) {
 BENCHMARK(BM_PrintAndShowFullPage)->Unit(benchmark::kMillisecond);
 
 void BM_ShowPage(benchmark::State& state) {
-  Form2 window;
+  MainWindow window;
   window.show();
   StartPlay();
   for (auto _ : state) {

@@ -7,8 +7,8 @@
 #include "player/interaction/ExitBar.h"
 #include "player/interaction/InputHandlers.h"
 #include "player/interaction/KeyCodes.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/FullScreen.h"
+#include "player/presentation/MainWindow.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class MainWindowInput : public QObject {
 
 }  // namespace
 
-void InstallInputHandlers(Form2* window) {
+void InstallInputHandlers(MainWindow* window) {
   window->setMouseTracking(true);
   window->installEventFilter(new MainWindowInput(window));
   CreateExitBar(window);

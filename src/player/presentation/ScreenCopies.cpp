@@ -6,7 +6,7 @@
 #include "platform/Events.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
+#include "player/presentation/MainWindow.h"
 
 void CopyWhole(const Surface& source, Surface& destination) {
   const PlayerState& s = State();
@@ -21,7 +21,7 @@ void CopyRect(Surface& destination, const Surface& source, double sourceLeft, do
 }
 
 void PresentFore() {
-  if (Form2* form = MainForm()) {
+  if (MainWindow* form = TheMainWindow()) {
     form->repaint();
   }
 }

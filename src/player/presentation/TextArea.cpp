@@ -7,7 +7,7 @@
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
+#include "player/presentation/MainWindow.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool ContinueWithInvalidArea() {
     return false;
   }
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No,
-                  MainForm());
+                  TheMainWindow());
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

@@ -6,10 +6,10 @@
 
 // The player's main window (Form2): it shows the visible surface Fore over its whole client area
 // and is the window play is shown in.
-class Form2 : public QWidget, public PlayWindow {
+class MainWindow : public QWidget, public PlayWindow {
  public:
-  Form2();
-  ~Form2() override;
+  MainWindow();
+  ~MainWindow() override;
 
   QWidget* Widget() override { return this; }
   void ChangeWindowSize(int width, int height) override;
@@ -22,4 +22,4 @@ class Form2 : public QWidget, public PlayWindow {
 };
 
 // The main window of the player, or nullptr before it exists.
-Form2* MainForm();
+MainWindow* TheMainWindow();

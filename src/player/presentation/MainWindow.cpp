@@ -1,4 +1,4 @@
-#include "player/presentation/Form2.h"
+#include "player/presentation/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -12,12 +12,12 @@
 
 namespace {
 
-Form2* mainForm = nullptr;
+MainWindow* theMainWindow = nullptr;
 
 }  // namespace
 
-Form2::Form2() {
-  mainForm = this;
+MainWindow::MainWindow() {
+  theMainWindow = this;
   SetPlayWindow(this);
   setWindowTitle(QStringLiteral("ただいまヘッダ解析中です。少々お待ちください。"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -27,14 +27,14 @@ Form2::Form2() {
   InstallInputHandlers(this);
 }
 
-Form2::~Form2() {
-  if (mainForm == this) {
-    mainForm = nullptr;
+MainWindow::~MainWindow() {
+  if (theMainWindow == this) {
+    theMainWindow = nullptr;
     SetPlayWindow(nullptr);
   }
 }
 
-void Form2::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage& fore = Surfaces().Fore.Image();
   const QRect shown = PictureRect(size(), fore.size());
@@ -49,23 +49,23 @@ void Form2::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   WindowCloseRequest();
 }
 
-void Form2::ChangeWindowSize(int width, int height) {
+void MainWindow::ChangeWindowSize(int width, int height) {
   ::ChangeWindowSize(width, height);
 }
 
-void Form2::PosInit() {
+void MainWindow::PosInit() {
   ::PosInit();
 }
 
-void Form2::LeaveFullScreen() {
+void MainWindow::LeaveFullScreen() {
   SwitchFullScreen(0);
 }
 
-Form2* MainForm() {
-  return mainForm;
+MainWindow* TheMainWindow() {
+  return theMainWindow;
 }

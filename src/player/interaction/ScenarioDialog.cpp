@@ -1,9 +1,9 @@
-#include "player/interaction/Form1.h"
+#include "player/interaction/ScenarioDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-Form1::Form1() {
+ScenarioDialog::ScenarioDialog() {
   setWindowTitle(QStringLiteral("Quorren TextNovel Viewer"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   setFixedSize(449, 72);

@@ -6,11 +6,11 @@
 
 #include "player/interaction/DarkenedDialog.h"
 
-// The text input dialog: a prompt, a one-line text box and "OK", which confirms a text that is
-// not empty.
-class Form4 : public DarkenedDialog {
+// The text input dialog (Form4): a prompt, a one-line text box and "OK", which confirms a text that
+// is not empty.
+class TextInputDialog : public DarkenedDialog {
  public:
-  Form4();
+  TextInputDialog();
 
   QLabel* Label1;
   QLineEdit* Text1;

@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <QLineEdit>
 
-// The scenario dialog: asks for the first script file when none was found or given.
-class Form1 : public QDialog {
+// The scenario dialog (Form1): asks for the first script file when none was found or given.
+class ScenarioDialog : public QDialog {
  public:
-  Form1();
+  ScenarioDialog();
 
   // The name typed into the dialog.
   QString ScriptName() const { return Text1->text(); }

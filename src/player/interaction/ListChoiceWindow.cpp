@@ -1,8 +1,8 @@
-#include "player/interaction/Form3.h"
+#include "player/interaction/ListChoiceWindow.h"
 
 #include "player/engine/PlayerState.h"
 
-Form3::Form3() : DarkenedDialog(264, 113) {
+ListChoiceWindow::ListChoiceWindow() : DarkenedDialog(264, 113) {
   setWindowTitle(QStringLiteral("選択してください"));
 
   List1 = new QListWidget(this);

@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "player/interaction/Form1.h"
+#include "player/interaction/ScenarioDialog.h"
 
 namespace {
 
-TEST(Form1Test, ShowsThePromptAndItsButtons) {
-  Form1 dialog;
+TEST(ScenarioDialogTest, ShowsThePromptAndItsButtons) {
+  ScenarioDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), "Quorren TextNovel Viewer");
   EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(),
             QStringLiteral("テキストファイルを指定してください"));
@@ -23,8 +23,8 @@ TEST(Form1Test, ShowsThePromptAndItsButtons) {
   EXPECT_TRUE(dialog.rect().contains(cancel->geometry()));
 }
 
-TEST(Form1Test, EnterStartsWithTheTypedName) {
-  Form1 dialog;
+TEST(ScenarioDialogTest, EnterStartsWithTheTypedName) {
+  ScenarioDialog dialog;
   dialog.show();
   QTest::keyClicks(dialog.Text1, "story01.txt");
   QTest::keyClick(dialog.Text1, Qt::Key_Return);
@@ -32,8 +32,8 @@ TEST(Form1Test, EnterStartsWithTheTypedName) {
   EXPECT_EQ(dialog.ScriptName(), "story01.txt");
 }
 
-TEST(Form1Test, CancelRefusesToStart) {
-  Form1 dialog;
+TEST(ScenarioDialogTest, CancelRefusesToStart) {
+  ScenarioDialog dialog;
   dialog.show();
   QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);

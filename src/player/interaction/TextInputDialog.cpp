@@ -1,9 +1,9 @@
-#include "player/interaction/Form4.h"
+#include "player/interaction/TextInputDialog.h"
 
-#include "player/engine/PlayerState.h"
 #include "platform/SurfaceFonts.h"
+#include "player/engine/PlayerState.h"
 
-Form4::Form4() : DarkenedDialog(409, 97) {
+TextInputDialog::TextInputDialog() : DarkenedDialog(409, 97) {
   setWindowTitle(QStringLiteral("入力してください"));
 
   Label1 = new QLabel(QStringLiteral("～を入力してください"), this);
