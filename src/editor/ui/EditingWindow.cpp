@@ -143,7 +143,14 @@ void EditingWindow::BuildMenus() {
                                  &EditingWindow::ChooseEditorFont);
   scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
 
-  new ScriptCheckPanel(this);
+  // The check looks at the scripts on disk, so the open text is saved first.
+  auto* checkPanel = new ScriptCheckPanel(this);
+  connect(scriptCheck_, &QAction::triggered, this, [this, checkPanel] {
+    if (SaveOpenTextIfModified()) {
+      checkPanel->Check(state_);
+    }
+  });
+  connect(checkPanel, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);
