@@ -6,13 +6,13 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
+#include "player/PlayerWindow.h"
 #include "player/bound/BoundExtraction.h"
 #include "player/bound/BoundProgram.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/Startup.h"
 #include "player/interaction/ScenarioDialog.h"
-#include "player/presentation/MainWindow.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   }
 
   // The window is sized before it is shown, so that it appears once, at that size.
-  MainWindow window;
+  PlayerWindow window;
   window.ChangeWindowSize(639, 479);
   window.show();
   QTimer::singleShot(0, RunPlay);

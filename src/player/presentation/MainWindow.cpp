@@ -4,32 +4,22 @@
 #include <QPainter>
 
 #include "player/engine/EndOfPlay.h"
-#include "player/interaction/MainWindowInput.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
 #include "player/presentation/TextArea.h"
 #include "player/presentation/WindowGeometry.h"
 
-namespace {
-
-MainWindow* theMainWindow = nullptr;
-
-}  // namespace
-
 MainWindow::MainWindow() {
-  theMainWindow = this;
   SetPlayWindow(this);
   setWindowTitle(QStringLiteral("ただいまヘッダ解析中です。少々お待ちください。"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
-  InstallInputHandlers(this);
 }
 
 MainWindow::~MainWindow() {
-  if (theMainWindow == this) {
-    theMainWindow = nullptr;
+  if (ThePlayWindow() == this) {
     SetPlayWindow(nullptr);
   }
 }
@@ -64,8 +54,4 @@ void MainWindow::PosInit() {
 
 void MainWindow::LeaveFullScreen() {
   SwitchFullScreen(0);
-}
-
-MainWindow* TheMainWindow() {
-  return theMainWindow;
 }

@@ -20,6 +20,3 @@ class MainWindow : public QWidget, public PlayWindow {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 };
-
-// The main window of the player, or nullptr before it exists.
-MainWindow* TheMainWindow();
