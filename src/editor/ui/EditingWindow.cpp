@@ -18,7 +18,7 @@
 #include "editor/ui/ScriptHighlighter.h"
 #include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
-#include "platform/Keyboard.h"
+#include "platform/x11/Keyboard.h"
 
 namespace {
 

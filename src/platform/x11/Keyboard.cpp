@@ -1,4 +1,4 @@
-#include "platform/Keyboard.h"
+#include "platform/x11/Keyboard.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
