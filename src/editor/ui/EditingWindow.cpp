@@ -84,8 +84,7 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   connect(text1_, &QPlainTextEdit::cursorPositionChanged, this, &EditingWindow::UpdateCaretPanel);
   connect(text1_->document(), &QTextDocument::modificationChanged, this,
           &EditingWindow::UpdateCaption);
-  connect(list1_, &QListView::clicked, this,
-          [this](const QModelIndex& index) { PreviewRow(index.row()); });
+  // The preview follows the current row, whether a click or a key moved it: once per change.
   connect(list1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) { PreviewRow(index.row()); });
 
