@@ -5,8 +5,8 @@
 #include <QStandardPaths>
 
 #include "common/Cp932.h"
-#include "editor/build/BuildCommand.h"
-#include "editor/build/ProjectFolder.h"
+#include "editor/compile/BuildCommand.h"
+#include "editor/compile/ProjectFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor/build/ProjectFolder.h"
+#include "editor/compile/ProjectFolder.h"
 
 #include <gtest/gtest.h>
 

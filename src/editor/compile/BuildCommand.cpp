@@ -1,11 +1,11 @@
-#include "editor/build/BuildCommand.h"
+#include "editor/compile/BuildCommand.h"
 
 #include <QFileInfo>
 #include <iostream>
 
-#include "editor/build/CompileAndRun.h"
-#include "editor/build/Compiler.h"
-#include "editor/build/ConsoleDialogue.h"
+#include "editor/compile/CompileAndRun.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ConsoleDialogue.h"
 #include "editor/project/ProjectFile.h"
 
 namespace {

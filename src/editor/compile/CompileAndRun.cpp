@@ -1,7 +1,7 @@
-#include "editor/build/CompileAndRun.h"
+#include "editor/compile/CompileAndRun.h"
 
-#include "editor/build/Compiler.h"
-#include "editor/build/ReferenceScanner.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ReferenceScanner.h"
 #include "editor/project/EditorData.h"
 #include "editor/project/ProjectFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/build/CompilerDialogue.h"
+#include "editor/compile/CompilerDialogue.h"
 
 // The compiler's dialogue on the command line: every message goes to standard error, and an error
 // ends the build, as nobody is there to put a file in place and retry.

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "editor/build/CompilerDialogue.h"
+#include "editor/compile/CompilerDialogue.h"
 
 // Answers the compiler's questions as a test tells it, and keeps what it was told.
 class ScriptedDialogue : public CompilerDialogue {

@@ -1,4 +1,4 @@
-#include "editor/build/ConsoleDialogue.h"
+#include "editor/compile/ConsoleDialogue.h"
 
 #include <iostream>
 

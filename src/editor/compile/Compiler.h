@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "boundformat/BoundWriter.h"
-#include "editor/build/CompilerDialogue.h"
+#include "editor/compile/CompilerDialogue.h"
 
 // The compiler: the player kernel, the file index and every project file bound into one program.
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Cp932.h"
-#include "editor/build/ProjectFolder.h"
-#include "editor/build/ReferenceScanner.h"
+#include "editor/compile/ProjectFolder.h"
+#include "editor/compile/ReferenceScanner.h"
 
 namespace {
 

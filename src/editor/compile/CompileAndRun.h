@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/build/CompilerDialogue.h"
+#include "editor/compile/CompilerDialogue.h"
 #include "editor/project/EditorState.h"
 
 // Compile and run and auto import, everything of them that needs no window: the window starts the

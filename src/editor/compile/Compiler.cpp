@@ -1,4 +1,4 @@
-#include "editor/build/Compiler.h"
+#include "editor/compile/Compiler.h"
 
 #include <QFile>
 #include <QFileInfo>

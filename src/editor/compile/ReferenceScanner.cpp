@@ -1,4 +1,4 @@
-#include "editor/build/ReferenceScanner.h"
+#include "editor/compile/ReferenceScanner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

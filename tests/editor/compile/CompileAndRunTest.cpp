@@ -4,10 +4,10 @@
 
 #include "boundformat/TestPattern.h"
 #include "common/Cp932.h"
-#include "editor/build/CompileAndRun.h"
-#include "editor/build/Compiler.h"
-#include "editor/build/ProjectFolder.h"
-#include "editor/build/ScriptedDialogue.h"
+#include "editor/compile/CompileAndRun.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ProjectFolder.h"
+#include "editor/compile/ScriptedDialogue.h"
 #include "editor/project/ProjectFile.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "boundformat/BoundLayout.h"
 #include "boundformat/Scramble.h"
 #include "boundformat/TestPattern.h"
-#include "editor/build/Compiler.h"
-#include "editor/build/ProjectFolder.h"
-#include "editor/build/ScriptedDialogue.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ProjectFolder.h"
+#include "editor/compile/ScriptedDialogue.h"
 
 namespace {
 
