@@ -8,9 +8,9 @@
 
 #include "common/Cp932.h"
 #include "common/Files.h"
-#include "editor/build/Compiler.h"
-#include "editor/build/ConsoleDialogue.h"
-#include "editor/build/ReferenceScanner.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ConsoleDialogue.h"
+#include "editor/compile/ReferenceScanner.h"
 
 namespace {
 

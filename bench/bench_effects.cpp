@@ -12,12 +12,12 @@
 #include <functional>
 #include <vector>
 
+#include "player/PlayerWindow.h"
+#include "player/engine/Commands.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/EffectShake.h"
 #include "player/presentation/EffectTransitions.h"
-#include "player/presentation/Form2.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void Report(benchmark::State& state, int frameMs, size_t frames, double seconds)
 // of the next one.
 void BM_Transition(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  Form2 window;
+  PlayerWindow window;
   window.show();
   StartPlay();
   // Repaints still due from showing and sizing the window happen before the clock starts.
@@ -110,7 +110,7 @@ BENCHMARK(BM_Transition)
 
 // The sideways shake: 26 frames of 45 ms, each presenting twice 3 ms apart.
 void BM_Shake(benchmark::State& state) {
-  Form2 window;
+  PlayerWindow window;
   window.show();
   StartPlay();
   QCoreApplication::processEvents();

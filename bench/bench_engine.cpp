@@ -7,11 +7,11 @@
 #include "common/Cp932.h"
 #include "common/Files.h"
 #include "platform/Folders.h"
+#include "player/PlayerWindow.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptFile.h"
-#include "player/presentation/Form2.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class Fixture {
 
 void BM_MainLoopFullScript(benchmark::State& state) {
   Fixture fixture;
-  Form2 window;
+  PlayerWindow window;
   for (auto _ : state) {
     state.PauseTiming();
     LoadScriptFile(QStringLiteral("top.txt"), 1);
@@ -60,7 +60,7 @@ BENCHMARK(BM_MainLoopFullScript)->Unit(benchmark::kMillisecond);
 
 void BM_LabelJumpInFullFile(benchmark::State& state) {
   Fixture fixture;
-  Form2 window;
+  PlayerWindow window;
   LoadScriptFile(QStringLiteral("top.txt"), 1);
   State().ScriptLines[4000] = QStringLiteral("//9999");
   for (auto _ : state) {

@@ -8,11 +8,11 @@
 #include <chrono>
 #include <ctime>
 
+#include "player/PlayerWindow.h"
 #include "player/engine/CommandSyntax.h"
+#include "player/engine/Commands.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
-#include "player/interaction/InteractionCommands.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/Pages.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextOutput.h"
@@ -22,13 +22,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The main window as play starts it, with its input handlers.
-void StartPlay(Form2& window) {
+void StartPlay(PlayerWindow& window) {
   window.show();
   PreparePlay();
 }
 
 // Queues a left click on the window, as the window system delivers one.
-void QueueClick(Form2& window) {
+void QueueClick(PlayerWindow& window) {
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QCoreApplication::postEvent(
         &window, new QMouseEvent(type, QPointF(320, 240), QPointF(320, 240), Qt::LeftButton,
@@ -46,7 +46,7 @@ double ProcessCpuSeconds() {
 // A click arrives while <Wait Keys> waits; the wait ends, the page turns and the next text is
 // printed and shown. Timed from the click's arrival to the shown page.
 void BM_ClickToNextPage(benchmark::State& state) {
-  Form2 window;
+  PlayerWindow window;
   StartPlay(window);
   const QString text =
       QStringLiteral("次のページの文章です。クリックから表示までの時間を測ります。");
@@ -65,7 +65,7 @@ BENCHMARK(BM_ClickToNextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 // <Wait Mouse> waiting two seconds for a click: the processor time of the whole process over
 // that wait, as a share of one core.
 void BM_WaitForClickCpu(benchmark::State& state) {
-  Form2 window;
+  PlayerWindow window;
   StartPlay(window);
   double cpu = 0;
   double wall = 0;

@@ -2,10 +2,11 @@
 // in the window, and one update of the visible surface from the page, at 640 x 480.
 #include <benchmark/benchmark.h>
 
+#include "player/PlayerWindow.h"
 #include "player/engine/MainLoop.h"
+#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/Pictures.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextArea.h"
@@ -27,7 +28,7 @@ void StartPlay() {
 }
 
 void BM_PrintAndShowFullPage(benchmark::State& state) {
-  Form2 window;
+  PlayerWindow window;
   window.show();
   StartPlay();
   QString row;
@@ -48,7 +49,7 @@ void BM_PrintAndShowFullPage(benchmark::State& state) {
 BENCHMARK(BM_PrintAndShowFullPage)->Unit(benchmark::kMillisecond);
 
 void BM_ShowPage(benchmark::State& state) {
-  Form2 window;
+  PlayerWindow window;
   window.show();
   StartPlay();
   for (auto _ : state) {

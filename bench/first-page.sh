@@ -20,10 +20,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 rounds=${2:-9}
 
-if [ -z "${FIRST_PAGE_INSIDE_XVFB:-}" ]; then
-  export FIRST_PAGE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 660x500x24 -noreset" "$0" "$build" "$rounds"
-fi
+. "$here/bench/lib/screen.sh"
+inside_xvfb 660x500 "$0" "$build" "$rounds"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -61,25 +59,9 @@ if [ -n "${FIRST_PAGE_COMPARE:-}" ]; then
 fi
 add_case "bare Qt floor" "$build/bin/bare_page $work/silent/bg.jpg $text"
 
-screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
-now_ns() { date +%s%N; }
-stop() {
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-
-blank=$(screen_hash)
 references=()
 for i in "${!names[@]}"; do
-  ${commands[$i]} 2>/dev/null &
-  pid=$!
-  sleep 3
-  references[$i]=$(screen_hash)
-  stop "$pid"
-  if [ "${references[$i]}" = "$blank" ]; then
-    echo "first-page: ${names[$i]} showed nothing" >&2
-    exit 1
-  fi
+  references[$i]=$(settled_screen "first-page: ${names[$i]}" ${commands[$i]})
   sleep 0.3
 done
 
@@ -88,13 +70,10 @@ for round in $(seq 1 "$rounds"); do
     start=$(now_ns)
     ${commands[$i]} 2>/dev/null &
     pid=$!
-    while [ "$(screen_hash)" != "${references[$i]}" ]; do
-      if [ $(($(now_ns) - start)) -gt 10000000000 ]; then
-        echo "first-page: ${names[$i]} did not show its page within 10 s" >&2
-        stop "$pid"
-        exit 1
-      fi
-    done
+    if ! wait_for_screen "${references[$i]}" "$start" "$pid"; then
+      echo "first-page: ${names[$i]} did not show its page within 10 s" >&2
+      exit 1
+    fi
     elapsed_ms=$((($(now_ns) - start) / 1000000))
     rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     stop "$pid"

@@ -13,17 +13,14 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 runs=${2:-5}
 
-if [ -z "${START_DIALOG_INSIDE_XVFB:-}" ]; then
-  export START_DIALOG_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$0" "$build" "$runs"
-fi
+. "$here/bench/lib/screen.sh"
+inside_xvfb 800x600 "$0" "$build" "$runs"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config
 editor=$build/bin/zuntaedit
 
-. "$here/bench/lib/screen.sh"
 reference=$(settled_screen start-dialog "$editor")
 
 total_ms=0

@@ -16,10 +16,10 @@
 
 #include "common/Cp932.h"
 #include "platform/Folders.h"
+#include "player/PlayerWindow.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
-#include "player/presentation/Form2.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct PlayEnded {};
 
 struct Player {
   QTemporaryDir folder;
-  Form2* window = nullptr;
+  PlayerWindow* window = nullptr;
   QTimer reader;
 };
 
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const QByteArray windows = (player->folder.path() + QStringLiteral("/windows")).toLocal8Bit();
   setenv("ZUNTA_WINDOWS_DIR", windows.constData(), 1);
   SetNovelFolder(player->folder.path() + QStringLiteral("/novel"));
-  player->window = new Form2;
+  player->window = new PlayerWindow;
   player->window->show();
   QObject::connect(&player->reader, &QTimer::timeout, &AnswerWaits);
   player->reader.start(1);

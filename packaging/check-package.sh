@@ -19,7 +19,7 @@ mountpoint -q "$root/dev" || mount --bind /dev "$root/dev"
 trap 'umount -l "$root/dev" "$root/proc" || true' EXIT
 
 cp "$deb" "$root/tmp/zunta.deb"
-cp "$here/../tests/editor/build/play-to-end.sh" "$root/tmp/play-to-end.sh"
+cp "$here/../tests/editor/compile/play-to-end.sh" "$root/tmp/play-to-end.sh"
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 bash -c "$1"; }
 
 echo "== installing the package"

@@ -24,6 +24,8 @@ packages=(
   clang libclang-rt-14-dev llvm
   # measuring the loudness of captured sound in the benchmarks
   sox
+  # the test that no source file includes itself back through others
+  python3
   # checking the Debian package on a clean system (packaging/check-package.sh)
   debootstrap
 )

@@ -11,10 +11,10 @@
 #include "common/Cp932.h"
 #include "common/Files.h"
 #include "platform/Folders.h"
+#include "player/PlayerWindow.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 
 // The player as play starts: a fresh state and fresh surfaces, the main window shown, and a
 // novel folder and a Windows folder of the test's own.
@@ -28,7 +28,7 @@ class PlayerTest : public testing::Test {
     qputenv("ZUNTA_WINDOWS_DIR", WindowsPath().toUtf8());
     State() = PlayerState{};
     Surfaces() = DisplaySurfaces{};
-    window_ = std::make_unique<Form2>();
+    window_ = std::make_unique<PlayerWindow>();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     PreparePlay();
@@ -41,7 +41,7 @@ class PlayerTest : public testing::Test {
 
   QString NovelPath() const { return folder_.path() + QStringLiteral("/novel"); }
   QString WindowsPath() const { return folder_.path() + QStringLiteral("/windows"); }
-  Form2* Window() { return window_.get(); }
+  PlayerWindow* Window() { return window_.get(); }
 
   // Writes a script file into the novel folder as CP932 with CR LF line ends.
   void WriteScript(const QString& name, const QStringList& lines) {
@@ -54,5 +54,5 @@ class PlayerTest : public testing::Test {
 
  private:
   QTemporaryDir folder_;
-  std::unique_ptr<Form2> window_;
+  std::unique_ptr<PlayerWindow> window_;
 };

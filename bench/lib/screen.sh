@@ -1,5 +1,17 @@
 # Timing a program until a picture stands on the screen, under Xvfb. Sourced by the measurements.
 
+# inside_xvfb WIDTHxHEIGHT SCRIPT ARGUMENTS...: runs the script again, with its arguments, under
+# an Xvfb server of its own with a screen of that size, unless it runs inside one already; returns
+# only there.
+inside_xvfb() {
+  local size=$1
+  shift
+  if [ -z "${BENCH_INSIDE_XVFB:-}" ]; then
+    export BENCH_INSIDE_XVFB=1
+    exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
+  fi
+}
+
 screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
 now_ns() { date +%s%N; }
 

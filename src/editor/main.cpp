@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <iostream>
 
-#include "editor/build/BuildCommand.h"
 #include "editor/check/CheckCommand.h"
+#include "editor/compile/BuildCommand.h"
 #include "editor/project/EditorSettings.h"
 #include "editor/ui/EditorApp.h"
 

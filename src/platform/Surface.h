@@ -5,13 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-// The font a surface prints with: a face name, a size in points and two styles.
-struct SurfaceFont {
-  QString face;
-  double points = 9;
-  bool bold = false;
-  bool italic = false;
-};
+#include "platform/SurfaceFonts.h"
 
 // A position or length in whole pixels, rounded half to even. Numbers far outside any surface
 // are held at +-1e6 (not a number at 0): clipping still removes what they place, and Qt's text

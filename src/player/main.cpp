@@ -6,13 +6,13 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
+#include "player/PlayerWindow.h"
 #include "player/bound/BoundExtraction.h"
 #include "player/bound/BoundProgram.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/Startup.h"
-#include "player/interaction/Form1.h"
-#include "player/presentation/Form2.h"
+#include "player/interaction/ScenarioDialog.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
   QString firstScript = choice.firstScript;
   if (firstScript.isEmpty()) {
-    Form1 dialog;
+    ScenarioDialog dialog;
     if (dialog.exec() != QDialog::Accepted) {
       EndProcess(0);
     }
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   }
 
   // The window is sized before it is shown, so that it appears once, at that size.
-  Form2 window;
+  PlayerWindow window;
   window.ChangeWindowSize(639, 479);
   window.show();
   QTimer::singleShot(0, RunPlay);

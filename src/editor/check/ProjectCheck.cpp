@@ -5,9 +5,9 @@
 
 #include "common/Files.h"
 #include "common/Paths.h"
-#include "editor/build/CompileAndRun.h"
-#include "editor/build/Compiler.h"
-#include "editor/build/ReferenceScanner.h"
+#include "editor/compile/CompileAndRun.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ReferenceScanner.h"
 #include "editor/check/ScriptChecker.h"
 
 namespace {

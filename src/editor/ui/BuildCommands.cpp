@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
-#include "editor/build/CompileAndRun.h"
-#include "editor/build/Compiler.h"
+#include "editor/compile/CompileAndRun.h"
+#include "editor/compile/Compiler.h"
 #include "editor/ui/CompilerMessageBox.h"
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/build/CompilerDialogue.h"
+#include "editor/compile/CompilerDialogue.h"
 
 class QWidget;
 

@@ -18,7 +18,7 @@
 #include "editor/ui/ScriptHighlighter.h"
 #include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
-#include "platform/Keyboard.h"
+#include "platform/x11/Keyboard.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   connect(text1_, &QPlainTextEdit::cursorPositionChanged, this, &EditingWindow::UpdateCaretPanel);
   connect(text1_->document(), &QTextDocument::modificationChanged, this,
           &EditingWindow::UpdateCaption);
-  connect(list1_, &QListView::clicked, this,
-          [this](const QModelIndex& index) { PreviewRow(index.row()); });
+  // The preview follows the current row, whether a click or a key moved it: once per change.
   connect(list1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) { PreviewRow(index.row()); });
 
@@ -143,7 +142,14 @@ void EditingWindow::BuildMenus() {
                                  &EditingWindow::ChooseEditorFont);
   scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
 
-  new ScriptCheckPanel(this);
+  // The check looks at the scripts on disk, so the open text is saved first.
+  auto* checkPanel = new ScriptCheckPanel(this);
+  connect(scriptCheck_, &QAction::triggered, this, [this, checkPanel] {
+    if (SaveOpenTextIfModified()) {
+      checkPanel->Check(state_);
+    }
+  });
+  connect(checkPanel, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);

@@ -28,13 +28,12 @@ class EditingWindow : public QMainWindow {
   QLabel* DatePanel() { return datePanel_; }
 
   // Entries whose actions belong to other parts of the editor, which connect them: "新規作成(&N)",
-  // "コンパイル後実行" (F5), "別名コンパイル", "オートインポート", "スクリプトチェック" and the
-  // command menu's "フォント設定(&F)".
+  // "コンパイル後実行" (F5), "別名コンパイル", "オートインポート" and the command menu's
+  // "フォント設定(&F)".
   QAction* NewFileAction() { return menuNew_; }
   QAction* CompileAndRunAction() { return runAfterCompile_; }
   QAction* CompileAsAction() { return makeAs_; }
   QAction* AutoImportAction() { return autoImport_; }
-  QAction* ScriptCheckAction() { return scriptCheck_; }
   QAction* FontSettingsAction() { return setFont_; }
 
   // The entries of the window's own menus.
@@ -45,6 +44,7 @@ class EditingWindow : public QMainWindow {
   QAction* FindAction() { return menuFind_; }
   QAction* FindNextAction() { return findNext_; }
   QAction* EditorFontAction() { return menuOption_; }
+  QAction* ScriptCheckAction() { return scriptCheck_; }
 
   // Saves the open text to its file. On failure a message names the file and the text stays,
   // still marked as modified; returns whether it was written (true with no file open).

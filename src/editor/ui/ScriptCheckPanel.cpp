@@ -1,11 +1,8 @@
 #include "editor/ui/ScriptCheckPanel.h"
 
-#include <QAction>
-#include <QFileInfo>
 #include <QStatusBar>
 
 #include "editor/check/ProjectCheck.h"
-#include "editor/ui/EditingWindow.h"
 
 namespace {
 
@@ -15,7 +12,7 @@ constexpr int kLineRole = Qt::UserRole + 1;
 
 }  // namespace
 
-ScriptCheckPanel::ScriptCheckPanel(EditingWindow* window)
+ScriptCheckPanel::ScriptCheckPanel(QMainWindow* window)
     : QDockWidget(QStringLiteral("スクリプトチェック"), window),
       window_(window),
       list_(new QListWidget(this)) {
@@ -24,17 +21,11 @@ ScriptCheckPanel::ScriptCheckPanel(EditingWindow* window)
   setWidget(list_);
   window->addDockWidget(Qt::BottomDockWidgetArea, this);
   hide();
-  QObject::connect(window->ScriptCheckAction(), &QAction::triggered, this,
-                   &ScriptCheckPanel::Check);
   QObject::connect(list_, &QListWidget::itemActivated, this,
                    [this](QListWidgetItem* item) { OpenRow(list_->row(item)); });
 }
 
-void ScriptCheckPanel::Check() {
-  const EditorState& state = window_->State();
-  if (!window_->SaveOpenTextIfModified()) {
-    return;
-  }
+void ScriptCheckPanel::Check(const EditorState& state) {
   const std::vector<Finding> findings = CheckProject(state);
   list_->clear();
   int warnings = 0;
@@ -71,5 +62,5 @@ void ScriptCheckPanel::OpenRow(int row) {
   if (!file.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
     return;
   }
-  window_->OpenTextAtLine(file, item->data(kLineRole).toInt());
+  emit FindingChosen(file, item->data(kLineRole).toInt());
 }

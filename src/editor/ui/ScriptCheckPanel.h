@@ -2,26 +2,33 @@
 
 #include <QDockWidget>
 #include <QListWidget>
+#include <QMainWindow>
 
-class EditingWindow;
+#include "editor/project/EditorState.h"
 
-// The findings of "スクリプトチェック" in a panel at the bottom of the editing window: one row
-// per finding, as the command line prints them; a double click opens that script at that line.
+// The findings of "スクリプトチェック" in a panel at the bottom of a window: one row per finding,
+// as the command line prints them; a double click on a row reports its script and line.
 class ScriptCheckPanel : public QDockWidget {
+  Q_OBJECT
+
  public:
-  // Adds the panel to the window, hidden, and connects the window's "スクリプトチェック" entry.
-  explicit ScriptCheckPanel(EditingWindow* window);
+  // Adds the panel to the window, hidden.
+  explicit ScriptCheckPanel(QMainWindow* window);
 
   QListWidget* List() { return list_; }
 
-  // Saves the open text when it holds changes, checks the project's scripts as they are on
-  // disk, shows the findings and the panel.
-  void Check();
+  // Checks the project's scripts as they are on disk, shows the findings, their count in the
+  // window's status bar, and the panel.
+  void Check(const EditorState& state);
 
-  // Opens the script of the finding in row and puts the caret on its line.
+  // Reports the script and line of the finding in row, when it names a script.
   void OpenRow(int row);
 
+ signals:
+  // A finding was chosen: its script and its line (from 1).
+  void FindingChosen(const QString& file, int line);
+
  private:
-  EditingWindow* window_;
+  QMainWindow* window_;
   QListWidget* list_;
 };

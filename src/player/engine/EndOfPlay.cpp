@@ -5,11 +5,11 @@
 #include "platform/Process.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
-#include "player/engine/MainLoop.h"
+#include "player/engine/PlayParts.h"
+#include "player/engine/PlayPhase.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
-#include "player/sound/SoundCommands.h"
 
 void EndPlay(int status) {
   StopMusicAndSound();

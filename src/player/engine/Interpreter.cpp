@@ -5,9 +5,6 @@
 #include "common/CommandTable.h"
 #include "player/engine/Commands.h"
 #include "player/engine/ScriptError.h"
-#include "player/interaction/InteractionCommands.h"
-#include "player/presentation/PresentationCommands.h"
-#include "player/sound/SoundCommands.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 #include "platform/Process.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/Interpreter.h"
+#include "player/engine/PlayPhase.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/engine/ScriptFile.h"
 
 namespace {
-
-PlayPhase phase = PlayPhase::NotStarted;
 
 // The index of the line that is running, for error messages; -1 before the first line.
 int runningLine = -1;
@@ -77,10 +76,6 @@ void MainLoop() {
   }
 }
 
-PlayPhase CurrentPlayPhase() {
-  return phase;
-}
-
 QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString& problem) {
   if (lineNumber <= 0) {
     return QStringLiteral("スクリプトを開始できません。\n%1").arg(problem);
@@ -101,13 +96,13 @@ QString LoadFirstScript(const QString& name) {
 }
 
 void RunPlay() {
-  phase = PlayPhase::Playing;
+  SetPlayPhase(PlayPhase::Playing);
   runningLine = -1;
   try {
     MainLoop();
-    phase = PlayPhase::Finished;
+    SetPlayPhase(PlayPhase::Finished);
   } catch (const ScriptError& error) {
-    phase = PlayPhase::Stopped;
+    SetPlayPhase(PlayPhase::Stopped);
     ReportPlayStopped(ScriptErrorText(State().ScriptName, runningLine + 1, error.problem()));
   }
 }

@@ -14,15 +14,6 @@ int RunLine(int i);
 // by a ScriptError): ending play ends the process.
 void MainLoop();
 
-// Where play stands, for the handlers that run while it waits.
-enum class PlayPhase {
-  NotStarted,
-  Playing,
-  Finished,  // the main loop passed index 5000; the window stays open
-  Stopped,   // a script error stopped play; the window stays open
-};
-PlayPhase CurrentPlayPhase();
-
 // Loads the first script of play. Returns the message that says why it cannot be played, or an
 // empty text.
 QString LoadFirstScript(const QString& name);
@@ -30,9 +21,6 @@ QString LoadFirstScript(const QString& name);
 // Runs the main loop on the loaded script. A script error stops play: it is reported with the
 // script file and line, and the phase becomes Stopped.
 void RunPlay();
-
-// The exit status of a player whose play a script error stopped.
-constexpr int kScriptErrorStatus = 1;
 
 // The message for a script error: the script file, the line number (from 1) and the problem.
 QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString& problem);

@@ -13,3 +13,7 @@ PlayWindow* ThePlayWindow() {
 void SetPlayWindow(PlayWindow* window) {
   playWindow = window;
 }
+
+QWidget* PlayWidget() {
+  return playWindow != nullptr ? playWindow->Widget() : nullptr;
+}

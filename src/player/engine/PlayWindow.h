@@ -24,3 +24,7 @@ class PlayWindow {
 // The window play is shown in, or nullptr while there is none. The window registers itself.
 PlayWindow* ThePlayWindow();
 void SetPlayWindow(PlayWindow* window);
+
+// The widget of the window play is shown in, for parents of dialogs and for its geometry, or
+// nullptr while there is none.
+QWidget* PlayWidget();

@@ -5,9 +5,9 @@
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/NovelFiles.h"
+#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
-#include "player/presentation/Pictures.h"
 
 void LoadScriptFile(const QString& name, double startLine) {
   const QString path = NovelFilePath(name);

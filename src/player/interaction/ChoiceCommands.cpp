@@ -4,13 +4,13 @@
 #include "common/ScriptNumber.h"
 #include "common/ScriptRules.h"
 #include "platform/Events.h"
+#include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/interaction/Darkening.h"
-#include "player/interaction/Form3.h"
 #include "player/interaction/InputHandlers.h"
-#include "player/interaction/InteractionCommands.h"
+#include "player/interaction/ListChoiceWindow.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/ScreenCopies.h"
 
@@ -42,7 +42,7 @@ Choices ReadChoices(const Args& a) {
 
 void Select(const Args& a) {
   const Choices choices = ReadChoices(a);
-  Form3 dialog;
+  ListChoiceWindow dialog;
   for (int i = 0; i < choices.count; ++i) {
     dialog.List1->addItem(choices.texts[i]);
   }

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/interaction/Darkening.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/ScreenCopies.h"
 
 namespace {
@@ -18,7 +18,7 @@ int Half(int value) {
 
 }  // namespace
 
-DarkenedDialog::DarkenedDialog(int width, int height) : QDialog(MainForm()) {
+DarkenedDialog::DarkenedDialog(int width, int height) : QDialog(PlayWidget()) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setModal(true);
   setFixedSize(width, height);
@@ -29,7 +29,7 @@ DarkenedDialog::DarkenedDialog(int width, int height) : QDialog(MainForm()) {
 void DarkenedDialog::RunOverPlayer(bool frameInFullScreen) {
   const Surface& fore = Surfaces().Fore;
   double frame = 0;
-  if (const Form2* window = MainForm()) {
+  if (const QWidget* window = PlayWidget()) {
     const QRect outer = window->frameGeometry();
     move(outer.x() + Half(outer.width()) - Half(width()),
          outer.y() + Half(outer.height()) - Half(height()));

@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include "platform/HandlerGuard.h"
 #include "player/interaction/ExitBar.h"
 #include "player/interaction/InputHandlers.h"
 #include "player/interaction/KeyCodes.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/FullScreen.h"
 
 namespace {
@@ -76,7 +76,7 @@ class MainWindowInput : public QObject {
 
 }  // namespace
 
-void InstallInputHandlers(Form2* window) {
+void InstallInputHandlers(QWidget* window) {
   window->setMouseTracking(true);
   window->installEventFilter(new MainWindowInput(window));
   CreateExitBar(window);

@@ -1,7 +1,7 @@
 #pragma once
 
-class Form2;
+class QWidget;
 
 // Gives the main window its input: its key presses and releases and the button presses, moves
 // and double clicks on its picture go to the input handlers, and the exit bar is put on it.
-void InstallInputHandlers(Form2* window);
+void InstallInputHandlers(QWidget* window);

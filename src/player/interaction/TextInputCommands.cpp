@@ -1,6 +1,6 @@
+#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
-#include "player/interaction/Form4.h"
-#include "player/interaction/InteractionCommands.h"
+#include "player/interaction/TextInputDialog.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ void AskForText(const Args& a, bool withDefault) {
   const int variable = a.Variable(0);
   s.InputCaption = a.Text(1);
   s.InputMessage = a.Text(2);
-  Form4 dialog;
+  TextInputDialog dialog;
   dialog.setWindowTitle(s.InputCaption);
   dialog.Label1->setText(s.InputMessage);
   dialog.Label1->adjustSize();

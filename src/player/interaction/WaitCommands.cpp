@@ -1,7 +1,7 @@
 #include "platform/Events.h"
+#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/interaction/InputWait.h"
-#include "player/interaction/InteractionCommands.h"
 
 void WaitKeys(const Args&) {
   ClearAndAwaitInput(State().InputArrived);

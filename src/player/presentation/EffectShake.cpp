@@ -1,4 +1,4 @@
-#include "player/presentation/EffectShake.h"
+#include "player/engine/Commands.h"
 
 #include "platform/Clock.h"
 #include "platform/Events.h"

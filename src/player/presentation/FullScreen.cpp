@@ -2,14 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Messages.h"
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/WindowGeometry.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool CoverScreen(QWidget& form) {
 }
 
 // Puts the window back to the client size and position it had before full screen.
-void RestoreWindow(Form2& form) {
+void RestoreWindow(QWidget& form) {
   const PlayerState& s = State();
   SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
   form.move(s.SavedWindowLeft, s.SavedWindowTop);
@@ -67,7 +68,7 @@ void RestoreWindow(Form2& form) {
 
 void EnterFullScreen() {
   PlayerState& s = State();
-  Form2* form = MainForm();
+  QWidget* form = PlayWidget();
   if (s.FullScreen != 0 || form == nullptr) {
     return;
   }
@@ -102,7 +103,7 @@ void LeaveFullScreen() {
     return;
   }
   s.FullScreen = 0;
-  if (Form2* form = MainForm()) {
+  if (QWidget* form = PlayWidget()) {
     form->showNormal();
     RestoreWindow(*form);
   }
@@ -130,7 +131,7 @@ QRect PictureRect(QSize window, QSize picture) {
 
 QPoint WindowToPicture(QPointF position) {
   const QSize picture = Surfaces().Fore.Image().size();
-  const Form2* form = MainForm();
+  const QWidget* form = PlayWidget();
   const QRect shown = PictureRect(form != nullptr ? form->size() : picture, picture);
   if (shown.isEmpty()) {
     return position.toPoint();

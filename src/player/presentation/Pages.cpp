@@ -1,5 +1,6 @@
 #include "player/presentation/Pages.h"
 
+#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Pictures.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "player/engine/CommandSyntax.h"
-
 // Page clears and page turns: a page is what TextBuffer holds between two page clears.
 
 // Keeps the page as it is now as the previous page in LastDispImage(2).
@@ -14,8 +12,3 @@ void ClearPage();
 // The page turn: the page is kept as the previous page, a fresh page with the picture and the
 // sprite but without text is shown, and the next text starts at the text area's top-left corner.
 void PTO();
-
-// <PTO>
-void PTOCommand(const Args& a);
-// <AutoPTO:n:>
-void AutoPTOCommand(const Args& a);

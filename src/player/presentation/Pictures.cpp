@@ -6,7 +6,9 @@
 #include <QPainter>
 
 #include "common/Files.h"
+#include "player/engine/Commands.h"
 #include "player/engine/NovelFiles.h"
+#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"

@@ -1,12 +1,13 @@
 #include "player/presentation/ScreenCopies.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 
 void CopyWhole(const Surface& source, Surface& destination) {
   const PlayerState& s = State();
@@ -21,7 +22,7 @@ void CopyRect(Surface& destination, const Surface& source, double sourceLeft, do
 }
 
 void PresentFore() {
-  if (Form2* form = MainForm()) {
+  if (QWidget* form = PlayWidget()) {
     form->repaint();
   }
 }

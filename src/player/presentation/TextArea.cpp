@@ -4,10 +4,11 @@
 #include <iostream>
 
 #include "platform/Process.h"
+#include "player/engine/Commands.h"
 #include "player/engine/EndOfPlay.h"
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool ContinueWithInvalidArea() {
     return false;
   }
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No,
-                  MainForm());
+                  PlayWidget());
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "player/engine/CommandSyntax.h"
-
 // The text area on TextBuffer and the text cursor's place in it.
 
 // Sets the text area; when top is not above bottom or left not left of right, asks whether to go
@@ -14,10 +12,3 @@ void PosInit();
 
 // A line break on TextBuffer (x 0, y one line height lower), then CharSpaceY more.
 void TextLineBreak();
-
-// <SetTextArea:top:left:bottom:right:>
-void SetTextAreaCommand(const Args& a);
-// <PosInit>
-void PosInitCommand(const Args& a);
-// <Locate:x:y:>
-void Locate(const Args& a);

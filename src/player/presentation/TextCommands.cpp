@@ -1,4 +1,4 @@
-#include "player/presentation/TextCommands.h"
+#include "player/engine/Commands.h"
 
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"

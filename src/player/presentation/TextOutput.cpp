@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "player/engine/CommandSyntax.h"
+#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/interaction/InputWait.h"
 #include "player/presentation/DisplaySurfaces.h"

@@ -11,9 +11,6 @@
 // marked with "▽" and cleared after a click or key (inside the text).
 void PutText(const QString& text);
 
-// A plain text line: printed (character by character in step-text mode), shown, then LineWait.
-void PlainTextLine(const QString& text);
-
 // Draws the wait mark "▼" with its shadow on Fore, waits for a click or key, and turns the page
 // when AutoPTO is 1.
 void LineWait();

@@ -1,5 +1,6 @@
 #include "player/presentation/ToneDown.h"
 
+#include "player/engine/Commands.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/EffectFrames.h"
 #include "player/presentation/EffectLines.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "player/engine/CommandSyntax.h"
 #include "platform/Surface.h"
 
 // Darkening pictures with a 50 % checkerboard of a colour.
@@ -11,8 +10,3 @@
 // in the colour (red + 256 x green + 65536 x blue): every pixel (x, y) of the surface with x + y
 // even, y < height and x + y <= width + height takes it.
 void ToneDown(Surface& surface, int width, int height, uint32_t color);
-
-// <DownTone:red:green:blue:> darkens ImageBuffer over the drawing size.
-void DownTone(const Args& a);
-// <SpliteDownTone:red:green:blue:> darkens the whole sprite sheet, picture and mask alike.
-void SpliteDownTone(const Args& a);

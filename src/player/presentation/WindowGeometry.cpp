@@ -1,11 +1,13 @@
 #include "player/presentation/WindowGeometry.h"
 
+#include <QWidget>
 #include <algorithm>
 
+#include "player/engine/Commands.h"
+#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/TextArea.h"
 
 namespace {
@@ -16,7 +18,7 @@ void ResizeWindowAndSurfaces(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   // In full screen the window keeps covering the screen and shows the surfaces scaled to fit.
-  Form2* form = MainForm();
+  QWidget* form = PlayWidget();
   if (form != nullptr && State().FullScreen == 0) {
     form->setFixedSize(width, height);
   }
@@ -63,7 +65,7 @@ void ChangeWindowSizeCommand(const Args& a) {
 }
 
 void SetCaption(const Args& a) {
-  if (Form2* form = MainForm()) {
+  if (QWidget* form = PlayWidget()) {
     form->setWindowTitle(a.Text(0));
   }
 }

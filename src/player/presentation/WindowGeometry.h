@@ -1,7 +1,5 @@
 #pragma once
 
-#include "player/engine/CommandSyntax.h"
-
 // The size of the player window's client area and the drawing size derived from it.
 
 // Makes the client area width x height, sizes every surface to it and sets ScreenWidth and
@@ -16,8 +14,3 @@ void ChangeWindowSize(int width, int height);
 inline int DrawingSize(int clientSize) {
   return clientSize + 8 - clientSize % 8;
 }
-
-// <ChangeWindowSize:width:height:>: each size from 1 to 4096, else a script error.
-void ChangeWindowSizeCommand(const Args& a);
-// <SetCaption:text:>
-void SetCaption(const Args& a);

@@ -1,4 +1,5 @@
-#include "player/sound/SoundCommands.h"
+#include "player/engine/Commands.h"
+#include "player/engine/PlayParts.h"
 
 #include <QTimer>
 

@@ -12,10 +12,10 @@
 #include "editor/ui/NewTexts.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
+#include "player/PlayerWindow.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/Form2.h"
 #include "player/presentation/WindowGeometry.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool ForeShows(QRgb colour) {
 [[noreturn]] void PlayToTheEnd(const QString& folder, const QString& windows, int choice) {
   SetNovelFolder(folder);
   qputenv("ZUNTA_WINDOWS_DIR", windows.toUtf8());
-  Form2 window;
+  PlayerWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     std::_Exit(4);

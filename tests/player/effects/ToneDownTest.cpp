@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "player/effects/EffectFixture.h"
+#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/Effects.h"
 #include "player/presentation/ToneDown.h"

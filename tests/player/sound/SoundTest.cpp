@@ -2,10 +2,11 @@
 
 #include "AudioCapture.h"
 #include "platform/Folders.h"
+#include "player/engine/Commands.h"
+#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/sound/AudioOutput.h"
 #include "player/sound/MediaControl.h"
-#include "player/sound/SoundCommands.h"
 
 void SoundTest::SetUp() {
   SetNovelFolder(SoundFixtures());

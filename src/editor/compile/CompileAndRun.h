@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "editor/compile/CompilerDialogue.h"
+#include "editor/compile/ReferenceScanner.h"
+#include "editor/project/EditorState.h"
+
+// Compile and run and auto import, everything of them that needs no window: the window starts the
+// program and shows the messages, the command line prints them.
+
+// The executable name with ".EXE" appended unless its last four characters are ".EXE" ignoring
+// letter case: "game" gives "game.EXE", "GAME.exe" stays.
+QString WithExeExtension(const QString& name);
+
+// Scans every row of the scan's file list (folder row taken out) that ends in ".txt" ignoring
+// letter case, in list order, once each; rows the scans add are followed by the scanner itself.
+// What the scans could not do is in the scan's problems.
+void ScanProjectScripts(ReferenceScan& scan, const QString& projectFolder);
+
+// Auto import for the open file (CurrentFile, which must not be empty): scans it and everything
+// it leads to, makes the file list the project's files, saves the project and rebuilds the list.
+// Returns what the scan or the save could not do; a scan that finds more names than a project
+// holds (10000) saves nothing.
+QStringList AutoImport(EditorState& state);
+
+// What compile and run came to.
+struct CompileAndRunOutcome {
+  bool succeeded = false;  // the whole program was written
+  QString program;         // its path: ProjectFolder + ExeName
+};
+
+// Compile and run up to the start of the program: scans every script of the file list, makes
+// the list the project's files and saves the project (whatever comes of the build), appends
+// ".EXE" to ExeName when it lacks it, compiles to ProjectFolder + ExeName with the kernel
+// "ZUNTA.lib" from the editor's data files, and rebuilds the file list. What the scan could not
+// do, and a project file that cannot be saved, are told through the dialogue; a project that
+// cannot be saved is not built, nor one whose scan finds more names than a project holds (10000),
+// which is then not saved either.
+CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue);

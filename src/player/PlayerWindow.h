@@ -1,0 +1,11 @@
+#pragma once
+
+#include "player/presentation/MainWindow.h"
+
+// The main window as the player shows it: the presentation's window with the interaction's
+// input, its keys, clicks and moves on the picture going to the input handlers and the exit bar
+// on it. Where the player is put together, this is the window play runs in.
+class PlayerWindow : public MainWindow {
+ public:
+  PlayerWindow();
+};
