@@ -39,13 +39,19 @@ bool StoreUsable() {
   return UnusableStoreFile().isEmpty();
 }
 
-QString Read(const QString& section, const QString& key) {
+// The records at keys ("section/key"), read from one store opened once; empty texts when the
+// store cannot be used.
+QStringList Read(const QStringList& keys) {
+  QStringList values;
   if (!StoreUsable()) {
-    return QString();
+    values.resize(keys.size());
+    return values;
   }
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, kName, kName)
-      .value(section + u'/' + key)
-      .toString();
+  const QSettings store(QSettings::NativeFormat, QSettings::UserScope, kName, kName);
+  for (const QString& key : keys) {
+    values.append(store.value(key).toString());
+  }
+  return values;
 }
 
 // Writes the records into a copy of the store's file beside it, reads the copy back under a name
@@ -98,7 +104,7 @@ QString SettingsStoreProblem() {
 }
 
 QString ReadLastProject() {
-  return Read(QStringLiteral("ContinuingFile"), QStringLiteral("Name"));
+  return Read({QStringLiteral("ContinuingFile/Name")}).front();
 }
 
 void WriteLastProject(const QString& projectPath) {
@@ -106,8 +112,8 @@ void WriteLastProject(const QString& projectPath) {
 }
 
 EditorFontRecord ReadEditorFont() {
-  return {Read(QStringLiteral("Font"), QStringLiteral("Name")),
-          Read(QStringLiteral("Font"), QStringLiteral("Size"))};
+  const QStringList values = Read({QStringLiteral("Font/Name"), QStringLiteral("Font/Size")});
+  return {values[0], values[1]};
 }
 
 void WriteEditorFont(const EditorFontRecord& font) {

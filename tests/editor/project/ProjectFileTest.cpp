@@ -374,7 +374,7 @@ TEST_F(ProjectFileTest, AFifoIsNoProjectFile) {
 
 struct UnholdableNameCase {
   const char* label;
-  const char16_t* name;
+  std::u16string name;
   const char* says;
 };
 
@@ -387,7 +387,7 @@ TEST_P(UnholdableNameTest, IsRefusedAndTheProjectKept) {
   Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\n");
   EditorState state;
   ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
-  const QString name = QString::fromUtf16(GetParam().name);
+  const QString name = QString::fromStdU16String(GetParam().name);
   const QString why = AddProjectFile(state, name);
   EXPECT_TRUE(why.contains(QString::fromUtf8(GetParam().says))) << why.toStdString();
   EXPECT_EQ(ProjectNameProblem(name), why);
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnholdableNameCase{"Accent", u"mémo.txt", "文字「é」はシフトJISで書けません"},
                     UnholdableNameCase{"Emoji", u"a😀.gif", "文字「😀」"},
                     UnholdableNameCase{"LineBreak", u"a\nb.gif", "制御文字"},
-                    UnholdableNameCase{"Nul", u"a\0b.gif", "制御文字"}),
+                    UnholdableNameCase{"Nul", std::u16string(u"a\0b.gif", 7), "制御文字"}),
     [](const testing::TestParamInfo<UnholdableNameCase>& info) { return info.param.label; });
 
 TEST_F(ProjectFileTest, JapaneseNamesAndTabsAreHeld) {
