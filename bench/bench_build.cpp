@@ -54,7 +54,7 @@ LargeProject& Project() {
 
 void BM_Build200MegabyteProject(benchmark::State& state) {
   LargeProject& project = Project();
-  ConsoleDialogue dialogue;
+  ConsoleDialogue dialogue(false);
   for (auto _ : state) {
     QStringList rows = project.Rows();
     if (!Compile(rows, project.Folder(), QStringLiteral("Untitled.EXE"),

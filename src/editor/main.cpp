@@ -18,13 +18,15 @@ constexpr int kUsageStatus = 2;
 const char kUsage[] =
     "使い方: zuntaedit [PROJECT.QRX]\n"
     "       zuntaedit --check PROJECT.QRX\n"
-    "       zuntaedit --build PROJECT.QRX [--exe NAME]\n"
+    "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]\n"
     "\n"
     "  PROJECT.QRX            そのプロジェクトの編集画面を開きます（なければ起動画面）\n"
     "  --check PROJECT.QRX    スクリプトをチェックし、見つけたことを「ファイル:行: 内容」の形で\n"
     "                         1 件 1 行で表示します。エラーがあれば終了コードは 1 です\n"
     "  --build PROJECT.QRX    プロジェクトをひとつのプログラムにまとめます（起動はしません）\n"
     "    --exe NAME           まとめるプログラムの名前\n"
+    "    --pad                ファイルの合計が小さすぎるとき、足りない大きさのダミーファイルを\n"
+    "                         作ってプロジェクトに追加します\n"
     "  --help                 この説明を表示します\n"
     "  --version              版を表示します\n";
 

@@ -11,7 +11,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "使い方: zuntaedit --build PROJECT.QRX [--exe NAME]" << std::endl;
+  std::cerr << "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]" << std::endl;
   return 1;
 }
 
@@ -20,9 +20,12 @@ int Usage() {
 int RunBuildCommand(const QStringList& arguments) {
   QString project;
   QString exeName;
+  bool pad = false;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String("--exe") && i + 1 < arguments.size()) {
       exeName = arguments[++i];
+    } else if (arguments[i] == QLatin1String("--pad")) {
+      pad = true;
     } else if (project.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
       project = arguments[i];
     } else {
@@ -47,7 +50,7 @@ int RunBuildCommand(const QStringList& arguments) {
     }
     state.ExeName = WithExeExtension(exeName);
   }
-  ConsoleDialogue dialogue;
+  ConsoleDialogue dialogue(pad);
   const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue);
   if (!outcome.succeeded) {
     return 1;

@@ -1,5 +1,9 @@
 #include "editor/compile/CompileAndRun.h"
 
+#include <QFileInfo>
+
+#include "common/Files.h"
+
 #include "editor/compile/Compiler.h"
 #include "editor/compile/ReferenceScanner.h"
 #include "editor/project/EditorData.h"
@@ -21,6 +25,23 @@ QString KeepRows(EditorState& state, const QStringList& rows) {
   if (!why.isEmpty()) {
     state.ProjectFiles = before;
   }
+  RebuildFileList(state);
+  return why;
+}
+
+// Writes a file of bytes zero bytes under the first free name of "dummy.dat", "dummy2.dat", ...
+// in the project folder, adds it to the project and rebuilds the file list. Returns why it could
+// not; empty on success.
+QString AddPaddingFile(EditorState& state, uint64_t bytes) {
+  QString name = QStringLiteral("dummy.dat");
+  for (int n = 2; QFileInfo::exists(ProjectFilePath(state, name).path); ++n) {
+    name = QStringLiteral("dummy%1.dat").arg(n);
+  }
+  QString why = WriteWholeFile(ProjectFilePath(state, name).path, std::string(bytes, '\0'));
+  if (!why.isEmpty()) {
+    return QStringLiteral("ダミーファイル「%1」を作れません。\n%2").arg(name, why);
+  }
+  why = AddProjectFile(state, name);
   RebuildFileList(state);
   return why;
 }
@@ -84,7 +105,17 @@ CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogu
   if (kernel.isEmpty()) {
     kernel = state.ProgramFolder + u'/' + kernelName;
   }
-  outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue);
+  uint64_t padding = 0;
+  outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue, &padding);
+  if (padding > 0) {
+    const QString why = AddPaddingFile(state, padding);
+    if (why.isEmpty()) {
+      rows = FileRows(state);
+      outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue);
+    } else {
+      dialogue.Tell(why);
+    }
+  }
   RebuildFileList(state);
   return outcome;
 }

@@ -37,5 +37,7 @@ struct CompileAndRunOutcome {
 // "ZUNTA.lib" from the editor's data files, and rebuilds the file list. What the scan could not
 // do, and a project file that cannot be saved, are told through the dialogue; a project that
 // cannot be saved is not built, nor one whose scan finds more names than a project holds (10000),
-// which is then not saved either.
+// which is then not saved either. When the files hold too little data, the dialogue is offered a
+// dummy file: accepted, a file of zeros just large enough ("dummy.dat") is written into the
+// project folder, added to the project, and the build runs once more.
 CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue);

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cerrno>
 #include <optional>
 #include <span>
 
+#include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
 #include "boundformat/Scramble.h"
 #include "common/Cp932.h"
@@ -266,7 +268,8 @@ std::optional<QString> PrepareRows(QStringList& rows, const QString& exeName,
 // Measures the rows and plans the index. Nothing when the build ends here (told through the
 // dialogue).
 std::optional<ProgramPlan> PlanProgram(QStringList& rows, const QString& projectFolder,
-                                       const QString& topScript, CompilerDialogue& dialogue) {
+                                       const QString& topScript, CompilerDialogue& dialogue,
+                                       uint64_t* padding) {
   std::optional<std::vector<MeasuredRow>> measured = MeasureRows(rows, projectFolder, dialogue);
   if (!measured) {
     return std::nullopt;
@@ -275,13 +278,39 @@ std::optional<ProgramPlan> PlanProgram(QStringList& rows, const QString& project
     dialogue.Tell(MissingTopScriptMessage());
     return std::nullopt;
   }
+  // The program finds its files by name whatever the letter case, so two different files whose
+  // names differ only in case would stand for one (two names of one file are harmless).
+  QHash<QString, const MeasuredRow*> byFolded;
+  for (const MeasuredRow& row : *measured) {
+    const QString name = FileNameOfPath(row.row);
+    const MeasuredRow*& seen = byFolded[name.toCaseFolded()];
+    if (seen != nullptr &&
+        QFileInfo(seen->path).canonicalFilePath() != QFileInfo(row.path).canonicalFilePath()) {
+      dialogue.Tell(
+          QStringLiteral("「%1」と「%2」は大文字と小文字の違いしかないため、"
+                         "プログラムの中で区別できません。どちらかの名前を変えてください。")
+              .arg(FileNameOfPath(seen->row), name));
+      return std::nullopt;
+    }
+    seen = &row;
+  }
   const BoundIndexPlan plan = BuildFileIndex(*measured);
   switch (plan.refusal) {
     case BoundRefusal::None:
       return ProgramPlan{std::move(*measured), plan.indexText};
-    case BoundRefusal::TooLittleData:
-      dialogue.Tell(TooLittleDataMessage());
+    case BoundRefusal::TooLittleData: {
+      uint64_t dataLength = 0;
+      for (const MeasuredRow& row : *measured) {
+        dataLength += row.length;
+      }
+      const uint64_t missing = kDataAreaMustExceed + 1 - dataLength;
+      if (padding == nullptr) {
+        dialogue.Tell(TooLittleDataMessage());
+      } else if (dialogue.OfferPadding(TooLittleDataMessage(), missing)) {
+        *padding = missing;
+      }
       break;
+    }
     case BoundRefusal::IndexTooLong:
       dialogue.Tell(TooManyFilesMessage());
       break;
@@ -301,6 +330,10 @@ class CollectingDialogue : public CompilerDialogue {
     return ErrorChoice::Ignore;
   }
   void Tell(const QString& text) override { problems.append(text); }
+  bool OfferPadding(const QString& text, uint64_t) override {
+    problems.append(text);
+    return false;
+  }
 
   QStringList problems;
 };
@@ -311,19 +344,20 @@ QStringList CompileProblems(QStringList rows, const QString& projectFolder,
                             const QString& exeName) {
   CollectingDialogue dialogue;
   if (const std::optional<QString> topScript = PrepareRows(rows, exeName, dialogue)) {
-    PlanProgram(rows, projectFolder, *topScript, dialogue);
+    PlanProgram(rows, projectFolder, *topScript, dialogue, nullptr);
   }
   return dialogue.problems;
 }
 
 bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
-             const QString& kernelPath, CompilerDialogue& dialogue) {
+             const QString& kernelPath, CompilerDialogue& dialogue, uint64_t* padding) {
   const std::optional<QString> topScript = PrepareRows(rows, exeName, dialogue);
   if (!topScript) {
     return false;
   }
   for (;;) {
-    const std::optional<ProgramPlan> plan = PlanProgram(rows, projectFolder, *topScript, dialogue);
+    const std::optional<ProgramPlan> plan =
+        PlanProgram(rows, projectFolder, *topScript, dialogue, padding);
     if (!plan) {
       return false;
     }

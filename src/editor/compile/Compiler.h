@@ -52,6 +52,7 @@ QStringList CompileProblems(QStringList rows, const QString& projectFolder, cons
 // out of the program (for the kernel or the output there is nothing to leave out, and it ends the
 // build), Abort ends the build. The program is written to a temporary file beside it and renamed
 // into place only when it is whole, with the execute bit, so a failed build leaves the earlier
-// program as it was.
+// program as it was. With padding given, too little data is offered padding through the dialogue
+// instead of told; accepted, *padding becomes the bytes missing (the build still ends here).
 bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
-             const QString& kernelPath, CompilerDialogue& dialogue);
+             const QString& kernelPath, CompilerDialogue& dialogue, uint64_t* padding = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 // What the compiler asks of whoever runs it: the editing window answers with message boxes, the
 // command line prints and gives up.
@@ -27,4 +28,8 @@ class CompilerDialogue {
 
   // A refusal the user can only acknowledge: a check that failed, a name that cannot be used.
   virtual void Tell(const QString& text) = 0;
+
+  // The refusal for too little data (text), with the offer to add a file of missingBytes zero
+  // bytes to the project, which the build's data needs; true to add it and build again.
+  virtual bool OfferPadding(const QString& text, uint64_t missingBytes) = 0;
 };

@@ -22,3 +22,10 @@ ErrorChoice CompilerMessageBox::AskAboutError(const QString& description,
 void CompilerMessageBox::Tell(const QString& text) {
   Inform(parent_, QMessageBox::NoIcon, text);
 }
+
+bool CompilerMessageBox::OfferPadding(const QString& text, uint64_t missingBytes) {
+  return AskYesNo(parent_, text,
+                  QStringLiteral("%1 バイトのダミーファイルを作ってプロジェクトに追加し、"
+                                 "コンパイルし直しますか？")
+                      .arg(missingBytes));
+}

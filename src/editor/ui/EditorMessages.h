@@ -10,7 +10,7 @@ void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& text,
             const QString& detail = QString());
 
 // A question with Yes and No; true for Yes.
-bool AskYesNo(QWidget* parent, const QString& question);
+bool AskYesNo(QWidget* parent, const QString& question, const QString& detail = QString());
 
 // A question with Yes, No and Cancel; returns the button chosen.
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question);

@@ -85,6 +85,21 @@ TEST_F(BuildCommandTest, AFileThatIsNoProjectIsNeverRewritten) {
   EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
 }
 
+// A novel below the data minimum: --build names the bytes missing, --build --pad adds them.
+TEST_F(BuildCommandTest, TooLittleDataNamesTheBytesMissingAndPadAddsThem) {
+  project_.Write(QStringLiteral("small/small.QRX"), "Small.EXE\r\n.\r\ntop.txt\r\n");
+  project_.Write(QStringLiteral("small/top.txt"), "<END>\r\n");
+  const QString small = project_.Path() + QStringLiteral("small/small.QRX");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunBuildCommand({small}), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("あと 10234 バイト足りません"), std::string::npos) << said;
+  EXPECT_FALSE(project_.Exists(QStringLiteral("small/dummy.dat")));
+  EXPECT_EQ(RunBuildCommand({small, QStringLiteral("--pad")}), 0);
+  EXPECT_TRUE(project_.Read(QStringLiteral("small/dummy.dat")) == std::string(10234, '\0'));
+  EXPECT_TRUE(project_.Exists(QStringLiteral("small/Small.EXE")));
+}
+
 // A name the project file cannot hold as given is refused before anything is written.
 TEST_F(BuildCommandTest, AnExecutableNameTheProjectFileCannotHoldIsRefused) {
   for (const char* name : {"a,\"b", " lead", "line\nbreak", "caf\xC3\xA9"}) {

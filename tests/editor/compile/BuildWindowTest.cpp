@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "boundformat/TestPattern.h"
+#include "editor/compile/Compiler.h"
 #include "editor/ui/BuildCommands.h"
 #include "editor/ui/EditorFixture.h"
 #include "editor/ui/MakeAsDialog.h"
@@ -104,6 +105,25 @@ TEST_F(BuildWindowTest, AFailedBuildShowsItsMessageAndStartsNothing) {
       QStringList{QStringLiteral(
           "トップファイルがありません。\n最初に読み出されるファイルはTop.txtにしてください")});
   EXPECT_FALSE(QFileInfo::exists(ProjectFolder() + QStringLiteral("Novel.EXE")));
+}
+
+// A novel below the data minimum: F5 asks once whether to add the dummy file; Yes adds it,
+// builds and starts the program, No leaves the project as it was.
+TEST_F(BuildWindowTest, TooLittleDataAsksOnceToAddTheDummyFile) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Save:started:>\r\n<END>\r\n");
+  Open({QStringLiteral("top.txt")});
+  ConnectBuildCommands(*window_);
+  modals_.Answer(QMessageBox::No);
+  window_->CompileAndRunAction()->trigger();
+  EXPECT_EQ(modals_.Texts(), QStringList{TooLittleDataMessage()});
+  EXPECT_FALSE(QFileInfo::exists(ProjectFolder() + QStringLiteral("dummy.dat")));
+  modals_.Answer(QMessageBox::Yes);
+  window_->CompileAndRunAction()->trigger();
+  EXPECT_EQ(modals_.Texts().size(), 2);
+  EXPECT_EQ(QFileInfo(ProjectFolder() + QStringLiteral("dummy.dat")).size(),
+            10241 - 24);  // top.txt holds 24 bytes
+  EXPECT_TRUE(state_.ProjectFiles.contains(QStringLiteral("dummy.dat")));
+  EXPECT_TRUE(ProgramStarted());
 }
 
 TEST_F(BuildWindowTest, CompileAsTakesTheNameTypedIntoForm6) {

@@ -129,4 +129,32 @@ TEST_F(CompileAndRunTest, AScanPastTheProjectLimitSavesNothing) {
   EXPECT_TRUE(LoadProject(state_, project_.Path() + QStringLiteral("novel.QRX")));
 }
 
+// Too little data: the dialogue is offered a dummy file of exactly the bytes missing; accepted,
+// it is written, listed, and the program is built.
+TEST_F(CompileAndRunTest, TooLittleDataIsPaddedWithADummyFileWhenAccepted) {
+  project_.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<END>")});
+  project_.Write(QStringLiteral("dummy.dat"), "an author's own file");
+  Open({QStringLiteral("top.txt")});
+  dialogue_.pad = true;
+  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_);
+  EXPECT_TRUE(outcome.succeeded) << dialogue_.told.join(u'\n').toStdString();
+  const uint64_t missing = 10241 - 7;  // "<END>\r\n"
+  EXPECT_EQ(dialogue_.offeredPadding, std::vector<uint64_t>{missing});
+  EXPECT_EQ(dialogue_.told, QStringList{TooLittleDataMessage()});
+  EXPECT_EQ(project_.Read(QStringLiteral("dummy.dat")), "an author's own file");
+  EXPECT_TRUE(project_.Read(QStringLiteral("dummy2.dat")) == std::string(missing, '\0'));
+  EXPECT_TRUE(SavedNames().contains(QStringLiteral("dummy2.dat")));
+  EXPECT_TRUE(project_.Exists(QStringLiteral("Untitled.EXE")));
+}
+
+TEST_F(CompileAndRunTest, TooLittleDataDeclinedChangesNothing) {
+  project_.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<END>")});
+  Open({QStringLiteral("top.txt")});
+  EXPECT_FALSE(CompileAndRun(state_, dialogue_).succeeded);
+  EXPECT_EQ(dialogue_.offeredPadding.size(), 1u);
+  EXPECT_FALSE(project_.Exists(QStringLiteral("dummy.dat")));
+  EXPECT_EQ(SavedNames(), QStringList{QStringLiteral("top.txt")});
+  EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
+}
+
 }  // namespace

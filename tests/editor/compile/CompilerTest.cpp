@@ -11,6 +11,7 @@
 #include "editor/compile/Compiler.h"
 #include "editor/compile/ProjectFolder.h"
 #include "editor/compile/ScriptedDialogue.h"
+#include "editor/project/PathNames.h"
 
 namespace {
 
@@ -236,6 +237,25 @@ TEST_F(CompilerTest, RefusesNamesLeadingOutsideTheFolderOrUnwritableInTheIndex) 
   }
   EXPECT_EQ(QDir(project_.Path()).entryList(QDir::Files, QDir::Name),
             QStringList({"ZUNTA.lib", "top.txt", "한.gif"}));
+}
+
+// The program looks its files up whatever the letter case, so names differing only in case
+// would start another script than the one packed as top.
+TEST_F(CompilerTest, RefusesNamesThatDifferOnlyInLetterCase) {
+  project_.Write(QStringLiteral("Top.txt"), Pattern(11000, 1));
+  project_.Write(QStringLiteral("top.txt"), Pattern(100, 2));
+  project_.Write(QStringLiteral("sub/BG.gif"), Pattern(100, 3));
+  project_.Write(QStringLiteral("bg.gif"), Pattern(100, 3));
+  for (const QStringList& rows :
+       {QStringList{"Top.txt", "top.txt"}, QStringList{"top.txt", "sub/BG.gif", "bg.gif"}}) {
+    dialogue_.told.clear();
+    EXPECT_FALSE(Build(rows));
+    ASSERT_EQ(dialogue_.told.size(), 1);
+    EXPECT_TRUE(dialogue_.told[0].contains(QStringLiteral("大文字と小文字の違いしかない")))
+        << dialogue_.told[0].toStdString();
+    EXPECT_TRUE(dialogue_.told[0].contains(FileNameOfPath(rows[rows.size() - 2])));
+  }
+  EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "editor/compile/CompilerDialogue.h"
 
@@ -16,9 +17,16 @@ class ScriptedDialogue : public CompilerDialogue {
     return answer;
   }
   void Tell(const QString& text) override { told << text; }
+  bool OfferPadding(const QString& text, uint64_t missingBytes) override {
+    told << text;
+    offeredPadding.push_back(missingBytes);
+    return pad;
+  }
 
   ErrorChoice answer = ErrorChoice::Abort;
   std::function<void()> beforeAnswer;
   QStringList asked;  // the file named by each error message
   QStringList told;
+  bool pad = false;                      // the answer to the offer of a dummy file
+  std::vector<uint64_t> offeredPadding;  // the bytes missing at each offer
 };

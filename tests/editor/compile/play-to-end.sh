@@ -14,11 +14,14 @@ else
   pid=$!
   started=1
 fi
-window=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-xdotool windowfocus "$window" 2>/dev/null
+xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
 xdotool mousemove 320 240
 deadline=$((SECONDS + 120))
 while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+  # Without a window manager nothing moves the focus: give it to the program's newest window,
+  # which is a choice or input dialog whenever one is open, also one shown before the first page.
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -1)
+  [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
   xdotool key Down 2>/dev/null
   sleep 0.15
   xdotool key Return 2>/dev/null

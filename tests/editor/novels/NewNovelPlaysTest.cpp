@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <iostream>
 #include <set>
 
+#include "editor/check/ProjectCheck.h"
+#include "editor/compile/CompileAndRun.h"
+#include "editor/compile/Compiler.h"
+#include "editor/compile/ScriptedDialogue.h"
+#include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectFixture.h"
 #include "editor/ui/ModalScript.h"
 #include "editor/ui/NewTexts.h"
@@ -126,6 +132,48 @@ TEST_F(NewNovelPlaysTest, TheWizardsScriptPlaysToItsEndWithEitherChoice) {
         MakeNewNovel(state_, nullptr, Path(QStringLiteral("novel.QRX")), NewTextKind::Wizard));
     Play(choice, AllOf(HasSubstr("SEEN caption 新規ノベル"), HasSubstr("SEEN choice of 2"),
                        HasSubstr(choice == 1 ? "SEEN step text on" : "SEEN step text off")));
+  }
+}
+
+// A new novel, made from the template or by the wizard, checks clean but for its small size,
+// builds on its first F5 with the one question of the dummy file answered Yes, and the program,
+// copied alone into an empty folder, plays to its end on an X display with real key strokes.
+TEST_F(NewNovelPlaysTest, NewNovelsBuildOnTheFirstTryAndPlayAloneToTheEnd) {
+  for (const NewTextKind kind : {NewTextKind::Template, NewTextKind::Wizard}) {
+    const QString name =
+        kind == NewTextKind::Template ? QStringLiteral("template") : QStringLiteral("wizard");
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(QDir(Folder()).mkpath(name + QStringLiteral("/reader")));
+    EditorState state;
+    ModalScript modals;
+    if (kind == NewTextKind::Wizard) {
+      modals.Then<QDialog>([](QDialog* font) { font->close(); });
+      modals.Then<QDialog>([](QDialog* detail) { detail->close(); });
+    }
+    ASSERT_TRUE(MakeNewNovel(state, nullptr, Path(name + QStringLiteral("/novel.QRX")), kind));
+    RebuildFileList(state);
+    for (const Finding& finding : CheckProject(state)) {
+      EXPECT_EQ(finding.kind, FindingKind::BuildRefusal) << FormatFinding(finding).toStdString();
+    }
+    ScriptedDialogue dialogue;
+    dialogue.pad = true;
+    const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue);
+    ASSERT_TRUE(outcome.succeeded) << dialogue.told.join(u'\n').toStdString();
+    EXPECT_EQ(dialogue.told, QStringList{TooLittleDataMessage()});
+    EXPECT_TRUE(CheckProject(state).empty());
+    const QString program = Path(name + QStringLiteral("/reader/novel"));
+    ASSERT_TRUE(QFile::copy(outcome.program, program));
+    QProcess play;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("ZUNTA_WINDOWS_DIR"), Path(QStringLiteral("windows")));
+    play.setProcessEnvironment(environment);
+    play.start(QStringLiteral("xvfb-run"),
+               {QStringLiteral("-a"), QStringLiteral("-s"),
+                QStringLiteral("-screen 0 1024x768x24 -noreset"), QStringLiteral("bash"),
+                QStringLiteral(ZUNTA_SOURCE_DIR "/tests/editor/compile/play-to-end.sh"), program});
+    ASSERT_TRUE(play.waitForFinished(180000));
+    EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().toStdString();
   }
 }
 
