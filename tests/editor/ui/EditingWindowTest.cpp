@@ -413,6 +413,17 @@ TEST_F(EditingWindowTest, ClosingSavesTheProjectFileWithoutAskingWhenNothingChan
             "Novel.EXE\r\n" + ProjectFolder().toStdString() + "\r\na.txt\r\n");
 }
 
+// A build in a terminal added rows while the window was open: closing keeps them.
+TEST_F(EditingWindowTest, ClosingKeepsRowsAnotherProgramAddedMeanwhile) {
+  Open({QStringLiteral("a.txt")});
+  WriteNovelFile(QStringLiteral("p.QRX"),
+                 "Novel.EXE\r\n" + ProjectFolder().toStdString() + "\r\nbg.jpg\r\na.txt\r\n");
+  window_->close();
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("p.QRX")),
+            "Novel.EXE\r\n" + ProjectFolder().toStdString() + "\r\na.txt\r\nbg.jpg\r\n");
+}
+
 TEST_F(EditingWindowTest, BackToStartOpensTopOfTheChosenProjectOrNothing) {
   WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
   Open({QStringLiteral("a.txt")});
