@@ -249,10 +249,20 @@ bool EditingWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     LayOut();
   }
-  if (watched == list1_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    DeleteRow(SelectedRow());
-    return true;
+  if (watched == list1_ && event->type() == QEvent::KeyPress) {
+    // Delete removes the row; Enter does what a double click does, so the list works without
+    // the mouse.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Delete:
+        DeleteRow(SelectedRow());
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        DoubleClickRow(SelectedRow());
+        return true;
+      default:
+        break;
+    }
   }
   if (watched != list1_->viewport()) {
     return QMainWindow::eventFilter(watched, event);

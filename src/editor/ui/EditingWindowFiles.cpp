@@ -172,10 +172,15 @@ void EditingWindow::DoubleClickRow(int row) {
     return;
   }
   const QString name = RowText(row);
-  if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !OpenTextRow(name)) {
+  const bool script = name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+  if (script && !OpenTextRow(name)) {
     return;
   }
   CaptionProjectAndFile();
+  if (script) {
+    // Typing goes on in the script just opened, not in the list.
+    text1_->setFocus();
+  }
   if (state_.TextFileOpen && IsPictureName(name) &&
       AskYesNo(this,
                QStringLiteral("テキストのカーソル位置に読み込み命令と描画命令を挿入しますか？"))) {

@@ -598,4 +598,31 @@ TEST_F(EditingWindowTest, FindLooksOnFromTheCaretAndWraps) {
   EXPECT_TRUE(modals_.Texts().isEmpty());
 }
 
+TEST_F(EditingWindowTest, OpeningAScriptPutsTheKeyboardInItsText) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  WriteNovelFile(QStringLiteral("b.txt"), "b\r\n");
+  Open({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QListView* list = window_->List1();
+  const QRect row = list->visualRect(state_.List1.index(RowOf(QStringLiteral("a.txt"))));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  ASSERT_EQ(QApplication::focusWidget(), window_->Text1());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+  EXPECT_EQ(Text(), QStringLiteral("xa"));
+
+  // Enter on a row does what a double click does: the edits are saved, b.txt opens.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->currentIndex().row(), RowOf(QStringLiteral("b.txt")));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(Text(), QStringLiteral("b"));
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "xa\r\n");
+  EXPECT_EQ(window_->windowTitle(),
+            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - b.txt"));
+  EXPECT_EQ(QApplication::focusWidget(), window_->Text1());
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
 }  // namespace
