@@ -204,14 +204,17 @@ bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
 }
 
 void EditingWindow::DeleteRow(int row) {
-  if (row <= 0 || !AskYesNo(this, QStringLiteral("ファイルリストから削除してよろしいですか？"))) {
+  if (row <= 0) {
     return;
   }
   const QString name = RowText(row);
+  if (!AskYesNo(this, QStringLiteral("ファイルリストから削除してよろしいですか？"), name)) {
+    return;
+  }
   state_.List1.removeRow(row);
   state_.ProjectFiles.removeAt(row - 1);
   SaveProjectFile();
-  if (!AskYesNo(this, QStringLiteral("ファイルも削除しますか？"))) {
+  if (!AskYesNo(this, QStringLiteral("ファイルも削除しますか？"), name)) {
     return;
   }
   const ResolvedPath path = ProjectFilePath(state_, name);
@@ -227,7 +230,7 @@ void EditingWindow::DeleteRow(int row) {
 
 void EditingWindow::DropFiles(const QStringList& paths) {
   for (const QString& source : paths) {
-    if (!AskYesNo(this, QStringLiteral("ファイルを追加してよろしいですか？"))) {
+    if (!AskYesNo(this, QStringLiteral("ファイルを追加してよろしいですか？"), source)) {
       continue;
     }
     const QString name = FileNameOfPath(source);

@@ -17,9 +17,9 @@ void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& text, const 
   Run(parent, icon, text, detail, QMessageBox::Ok);
 }
 
-bool AskYesNo(QWidget* parent, const QString& question) {
-  return Run(parent, QMessageBox::Question, question, QString(),
-             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool AskYesNo(QWidget* parent, const QString& question, const QString& about) {
+  return Run(parent, QMessageBox::Question, question, about, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question) {

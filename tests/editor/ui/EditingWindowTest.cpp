@@ -625,4 +625,34 @@ TEST_F(EditingWindowTest, OpeningAScriptPutsTheKeyboardInItsText) {
   EXPECT_TRUE(modals_.Texts().isEmpty());
 }
 
+TEST_F(EditingWindowTest, QuestionsNameTheFileTheyAreAbout) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Write(QStringLiteral("one.wav"), "RIFF");
+  Write(QStringLiteral("two.mid"), "MThd");
+  Open({QStringLiteral("a.txt")});
+  Select(RowOf(QStringLiteral("a.txt")));
+  modals_.Answer(QMessageBox::Yes);
+  modals_.Answer(QMessageBox::No);
+  QTest::keyClick(window_->List1(), Qt::Key_Delete);
+  EXPECT_EQ(modals_.Details(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("a.txt")}));
+
+  // A drop of two files asks about each by name; only the one answered Yes is added.
+  modals_.Answer(QMessageBox::No);
+  modals_.Answer(QMessageBox::Yes);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("one.wav"))),
+                QUrl::fromLocalFile(Path(QStringLiteral("two.mid")))});
+  QWidget* viewport = window_->List1()->viewport();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(viewport, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(viewport, &drop);
+  EXPECT_EQ(modals_.Texts().mid(2),
+            QStringList(2, QStringLiteral("ファイルを追加してよろしいですか？")));
+  EXPECT_EQ(modals_.Details().mid(2),
+            (QStringList{Path(QStringLiteral("one.wav")), Path(QStringLiteral("two.mid"))}));
+  EXPECT_EQ(state_.List1.stringList(),
+            (QStringList{u'+' + ProjectFolder(), QStringLiteral("two.mid")}));
+}
+
 }  // namespace
