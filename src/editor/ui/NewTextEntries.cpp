@@ -11,7 +11,7 @@ void ConnectNewNovel(StartDialog& start) {
   QObject::connect(start.MakeNewNovelButton(), &QPushButton::clicked, &start, [&start] {
     const NewTextKind kind =
         start.WizardOption()->isChecked() ? NewTextKind::Wizard : NewTextKind::Template;
-    if (MakeNewNovel(start.State(), &start, start.NewNovelFileNameBox()->text(), kind)) {
+    if (MakeNewNovel(start.State(), &start, start.NewNovelPath(), kind)) {
       start.Succeed();
     }
   });
