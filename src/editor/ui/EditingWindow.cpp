@@ -143,13 +143,13 @@ void EditingWindow::BuildMenus() {
   scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
 
   // The check looks at the scripts on disk, so the open text is saved first.
-  auto* checkPanel = new ScriptCheckPanel(this);
-  connect(scriptCheck_, &QAction::triggered, this, [this, checkPanel] {
+  checkPanel_ = new ScriptCheckPanel(this);
+  connect(scriptCheck_, &QAction::triggered, this, [this] {
     if (SaveOpenTextIfModified()) {
-      checkPanel->Check(state_);
+      checkPanel_->Check(state_);
     }
   });
-  connect(checkPanel, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
+  connect(checkPanel_, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);

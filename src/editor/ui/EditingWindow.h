@@ -9,6 +9,7 @@
 
 #include "editor/project/EditorState.h"
 
+class ScriptCheckPanel;
 class StartDialog;
 
 // The script editing window (Form2): the open script of the project, the project's file list
@@ -66,8 +67,9 @@ class EditingWindow : public QMainWindow {
   void DeleteRow(int row);
   void DropFiles(const QStringList& paths);
 
-  // Opens the project's text file name, unless it is open already, and puts the caret at the
-  // start of line (counted from 1). Returns whether the file is open.
+  // Opens the project's text file name, unless it is open already, puts the caret at the start
+  // of line (counted from 1) and makes the file's row the list's current one. Returns whether
+  // the file is open.
   bool OpenTextAtLine(const QString& name, int line);
 
   // Looks for text from the caret on, wrapping to the start; selects it when found.
@@ -98,6 +100,8 @@ class EditingWindow : public QMainWindow {
   void FindNext();
   bool SaveProjectFile();
   int SelectedRow() const;
+  // Makes the row that names the file the list's current one, when the list has it.
+  void SelectRowOf(const QString& name);
   QString RowText(int row) const;
 
   // The caption before any file is opened from the list.
@@ -119,6 +123,7 @@ class EditingWindow : public QMainWindow {
   QLabel* caretPanel_ = nullptr;
   QLabel* capsPanel_ = nullptr;
   QLabel* datePanel_ = nullptr;
+  ScriptCheckPanel* checkPanel_ = nullptr;
   QTimer panelTimer_;
 
   QAction* menuNew_ = nullptr;

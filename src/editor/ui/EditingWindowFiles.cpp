@@ -12,6 +12,7 @@
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/NewTexts.h"
 #include "editor/ui/PictureFiles.h"
+#include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
@@ -29,6 +30,13 @@ bool IsPictureName(const QString& name) {
   return EndsWithAny(name, {".gif", ".jpg", ".bmp"});
 }
 }  // namespace
+
+void EditingWindow::SelectRowOf(const QString& name) {
+  const int row = state_.List1.stringList().indexOf(name);
+  if (row > 0) {
+    list1_->setCurrentIndex(state_.List1.index(row));
+  }
+}
 
 int EditingWindow::SelectedRow() const {
   const QModelIndexList rows = list1_->selectionModel()->selectedRows();
@@ -196,6 +204,7 @@ bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
     return false;
   }
   CaptionProjectAndFile();
+  SelectRowOf(name);
   QTextCursor cursor(text1_->document()->findBlockByNumber(std::max(0, line - 1)));
   text1_->setTextCursor(cursor);
   text1_->centerCursor();
@@ -296,6 +305,7 @@ void EditingWindow::BackToStart() {
     return;
   }
   caption_ = kFreshCaption;  // the caption named the project left behind
+  checkPanel_->Clear();      // its findings were about the project left behind
   RebuildList();
   CloseText();
   const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));

@@ -55,6 +55,12 @@ void ScriptCheckPanel::Check(const EditorState& state) {
   }
 }
 
+void ScriptCheckPanel::Clear() {
+  list_->clear();
+  window_->statusBar()->clearMessage();
+  hide();
+}
+
 void ScriptCheckPanel::OpenRow(int row) {
   const QListWidgetItem* item = list_->item(row);
   // Findings about the project file's rows name no script to open.

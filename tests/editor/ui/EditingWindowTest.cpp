@@ -10,6 +10,8 @@
 #include "EditorFixture.h"
 #include "FullDisk.h"
 #include "editor/project/EditorSettings.h"
+#include "editor/ui/NewFileDialog.h"
+#include "editor/ui/NewTextEntries.h"
 
 namespace {
 
@@ -653,6 +655,29 @@ TEST_F(EditingWindowTest, QuestionsNameTheFileTheyAreAbout) {
             (QStringList{Path(QStringLiteral("one.wav")), Path(QStringLiteral("two.mid"))}));
   EXPECT_EQ(state_.List1.stringList(),
             (QStringList{u'+' + ProjectFolder(), QStringLiteral("two.mid")}));
+}
+
+TEST_F(EditingWindowTest, ANewFileOpensInTheWindowWithItsRowChosen) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Open({QStringLiteral("a.txt")});
+  ConnectNewTextEntries(*window_);
+  modals_.Then<NewFileDialog>([](NewFileDialog* dialog) {
+    dialog->NameBox()->setText(QStringLiteral("new.txt"));
+    QTest::mouseClick(dialog->CreateButton(), Qt::LeftButton);
+  });
+  window_->NewFileAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("new.txt"));
+  EXPECT_EQ(Text(), QStringLiteral("<Wait Keys>"));
+  EXPECT_EQ(window_->windowTitle(),
+            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - new.txt"));
+  EXPECT_EQ(window_->List1()->currentIndex().row(), RowOf(QStringLiteral("new.txt")));
+
+  // Cancel opens nothing.
+  modals_.Then<NewFileDialog>(
+      [](NewFileDialog* dialog) { QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton); });
+  window_->NewFileAction()->trigger();
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("new.txt"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include "EditorFixture.h"
@@ -53,6 +54,37 @@ TEST_F(ScriptCheckPanelTest, UnsavedEditsAreSavedAndCheckedAndACleanProjectSaysS
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("スクリプトに問題は見つかりませんでした。"));
   window_->findChild<ScriptCheckPanel*>()->OpenRow(0);
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
+}
+
+TEST_F(ScriptCheckPanelTest, TheListFollowsTheScriptAFindingOpens) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("sub.txt"), "<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({QStringLiteral("top.txt"), QStringLiteral("sub.txt"), QStringLiteral("data.bin")});
+  DoubleClick(QStringLiteral("top.txt"));
+  window_->ScriptCheckAction()->trigger();
+  QListWidget* list = window_->findChild<ScriptCheckPanel*>()->List();
+  ASSERT_EQ(list->count(), 2);
+  ASSERT_TRUE(list->item(0)->text().startsWith(QStringLiteral("sub.txt:1: ")));
+  const QRect row = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("sub.txt"));
+  EXPECT_EQ(window_->List1()->currentIndex().row(), RowOf(QStringLiteral("sub.txt")));
+}
+
+TEST_F(ScriptCheckPanelTest, OpeningAnotherProjectForgetsTheFindings) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
+  Open({QStringLiteral("top.txt")});
+  window_->ScriptCheckAction()->trigger();
+  auto* panel = window_->findChild<ScriptCheckPanel*>();
+  ASSERT_GT(panel->List()->count(), 0);
+  modals_.Then<StartDialog>([](StartDialog* start) { start->accept(); });
+  window_->BackToStartAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(panel->List()->count(), 0);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(window_->statusBar()->currentMessage().isEmpty());
 }
 
 }  // namespace
