@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTimer>
 
 #include "editor/project/EditorState.h"
@@ -24,6 +25,7 @@ class EditingWindow : public QMainWindow {
   QListView* List1() { return list1_; }
   QLabel* Image1() { return image1_; }
   QWidget* Picture1() { return picture1_; }
+  QSplitter* Splitter() { return split_; }
   QLabel* CaretPanel() { return caretPanel_; }
   QLabel* CapsPanel() { return capsPanel_; }
   QLabel* DatePanel() { return datePanel_; }
@@ -83,6 +85,7 @@ class EditingWindow : public QMainWindow {
   void BuildMenus();
   void BuildStatusBar();
   void LayOut();
+  void PlaceListAndPicture();
   void UpdateCaption();
   // Names the project and the open file in the caption, as opening a file from the list does.
   void CaptionProjectAndFile();
@@ -116,6 +119,7 @@ class EditingWindow : public QMainWindow {
   bool endingAtOnce_ = false;  // the start dialog was closed: end without saving anything
 
   QWidget* toolbar1_ = nullptr;
+  QSplitter* split_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
   QListView* list1_ = nullptr;
   QWidget* picture1_ = nullptr;

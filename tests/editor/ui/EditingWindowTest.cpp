@@ -680,4 +680,32 @@ TEST_F(EditingWindowTest, ANewFileOpensInTheWindowWithItsRowChosen) {
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("new.txt"));
 }
 
+TEST_F(EditingWindowTest, TheListIsWidenedByDraggingTheSplitterAndKeepsItsWidth) {
+  Open({QStringLiteral("a.txt")});
+  window_->resize(800, 600);
+  QTest::qWait(20);
+  QListView* list = window_->List1();
+  ASSERT_EQ(list->width(), 129);
+  QWidget* handle = window_->Splitter()->handle(1);
+  const QPoint grip = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(handle, grip - QPoint(100, 0));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(100, 0));
+  const int widened = list->width();
+  EXPECT_NEAR(widened, 229, 3);
+  EXPECT_EQ(list->x(), window_->Text1()->width());
+  EXPECT_EQ(window_->Text1()->width(), window_->centralWidget()->width() - widened);
+  EXPECT_EQ(window_->Picture1()->geometry(),
+            QRect(list->x(), list->y() + list->height(), widened, 97));
+
+  window_->showMaximized();
+  QTest::qWait(20);
+  EXPECT_EQ(list->width(), widened);
+  EXPECT_EQ(window_->Text1()->width(), window_->centralWidget()->width() - widened);
+  EXPECT_EQ(window_->Text1()->height(), window_->centralWidget()->height() - 1);
+  EXPECT_EQ(window_->Picture1()->geometry(),
+            QRect(list->x(), list->y() + list->height(), widened, 97));
+  EXPECT_EQ(window_->Picture1()->y() + 97, window_->centralWidget()->height());
+}
+
 }  // namespace
