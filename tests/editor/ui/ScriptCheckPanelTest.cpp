@@ -73,6 +73,26 @@ TEST_F(ScriptCheckPanelTest, TheListFollowsTheScriptAFindingOpens) {
   EXPECT_EQ(window_->List1()->currentIndex().row(), RowOf(QStringLiteral("sub.txt")));
 }
 
+TEST_F(ScriptCheckPanelTest, FindingsShowTheirWholeMessage) {
+  const QString name = QStringLiteral("a_script_with_a_rather_long_name_of_its_own.txt");
+  WriteNovelFile(name, "<Imag>\r\n<File Change to:a_file_that_is_not_there_at_all.txt:1:>\r\n");
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({name, QStringLiteral("data.bin")});
+  window_->resize(500, 400);
+  window_->ScriptCheckAction()->trigger();
+  QTest::qWait(20);
+  QListWidget* list = window_->findChild<ScriptCheckPanel*>()->List();
+  ASSERT_GE(list->count(), 1);
+  const int lineHeight = list->fontMetrics().height();
+  for (int row = 0; row < list->count(); ++row) {
+    const QString text = list->item(row)->text();
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(text), list->viewport()->width()) << row;
+    const QRect rect = list->visualItemRect(list->item(row));
+    EXPECT_LE(rect.right(), list->viewport()->width()) << row;
+    EXPECT_GT(rect.height(), lineHeight * 3 / 2) << row;  // wrapped onto further lines
+  }
+}
+
 TEST_F(ScriptCheckPanelTest, OpeningAnotherProjectForgetsTheFindings) {
   WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
   Open({QStringLiteral("top.txt")});
