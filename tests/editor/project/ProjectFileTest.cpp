@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
+#include <string_view>
 
 #include "FullDisk.h"
 #include "ProjectFixture.h"
@@ -372,9 +373,11 @@ TEST_F(ProjectFileTest, AFifoIsNoProjectFile) {
   EXPECT_TRUE(why.contains(QStringLiteral("通常のファイルではありません"))) << why.toStdString();
 }
 
+using namespace std::string_view_literals;
+
 struct UnholdableNameCase {
   const char* label;
-  const char16_t* name;
+  std::u16string_view name;  // with its length, so that a NUL inside it stays part of it
   const char* says;
 };
 
@@ -387,7 +390,7 @@ TEST_P(UnholdableNameTest, IsRefusedAndTheProjectKept) {
   Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n.\r\ntop.txt\r\n");
   EditorState state;
   ASSERT_TRUE(LoadProject(state, Path(QStringLiteral("p.QRX"))));
-  const QString name = QString::fromUtf16(GetParam().name);
+  const QString name = QString::fromUtf16(GetParam().name.data(), GetParam().name.size());
   const QString why = AddProjectFile(state, name);
   EXPECT_TRUE(why.contains(QString::fromUtf8(GetParam().says))) << why.toStdString();
   EXPECT_EQ(ProjectNameProblem(name), why);
@@ -397,10 +400,10 @@ TEST_P(UnholdableNameTest, IsRefusedAndTheProjectKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnholdableNameTest,
-    testing::Values(UnholdableNameCase{"Accent", u"mémo.txt", "文字「é」はシフトJISで書けません"},
-                    UnholdableNameCase{"Emoji", u"a😀.gif", "文字「😀」"},
-                    UnholdableNameCase{"LineBreak", u"a\nb.gif", "制御文字"},
-                    UnholdableNameCase{"Nul", u"a\0b.gif", "制御文字"}),
+    testing::Values(UnholdableNameCase{"Accent", u"mémo.txt"sv, "文字「é」はシフトJISで書けません"},
+                    UnholdableNameCase{"Emoji", u"a😀.gif"sv, "文字「😀」"},
+                    UnholdableNameCase{"LineBreak", u"a\nb.gif"sv, "制御文字"},
+                    UnholdableNameCase{"Nul", u"a\0b.gif"sv, "制御文字"}),
     [](const testing::TestParamInfo<UnholdableNameCase>& info) { return info.param.label; });
 
 TEST_F(ProjectFileTest, JapaneseNamesAndTabsAreHeld) {
