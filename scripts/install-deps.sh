@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   # windows, drawing, pictures, fonts, settings, dialogs
   qt6-base-dev qt6-base-dev-tools
+  # Qt's own buttons and dialogs in Japanese (qtbase_ja)
+  qt6-translations-l10n
   # the Caps Lock state for the editor's status bar
   libx11-dev
   # BMP files that Qt's reader refuses (info headers of 52 and 56 bytes) are read by GdkPixbuf

@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
+#include "platform/QtJapanese.h"
 #include "player/PlayerWindow.h"
 #include "player/bound/BoundExtraction.h"
 #include "player/bound/BoundProgram.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  UseQtJapaneseTexts();
   QApplication::setQuitOnLastWindowClosed(false);
   const QString error = QStringLiteral("ZUNTA - エラー");
   if (!boundProblem.isEmpty()) {

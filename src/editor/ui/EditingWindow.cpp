@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
 
 #include "common/ScriptNumber.h"
@@ -49,15 +50,24 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   toolbar1_ = new QWidget(client);
   toolbar1_->setGeometry(0, 0, Px(975), Px(15));
 
-  text1_ = new QPlainTextEdit(client);
-  text1_->setGeometry(0, Px(360), Px(6375), Px(5655));
+  // The text and the file list share a splitter below the tool bar, so the list can be widened.
+  // The splitter starts at the client area's corner, where the picture under the list is placed
+  // too; its handle takes no room of its own (its grab area overlaps the two), so the list starts
+  // where the text ends.
+  split_ = new QSplitter(Qt::Horizontal, client);
+  split_->setGeometry(0, 0, Px(6375) + kListWidth, Px(360) + Px(5655));
+  split_->setContentsMargins(0, toolbar1_->height(), 0, 0);
+  split_->setHandleWidth(0);
+  split_->setChildrenCollapsible(false);
+
+  text1_ = new QPlainTextEdit(split_);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   new ScriptHighlighter(text1_->document());
 
-  list1_ = new QListView(client);
-  list1_->setGeometry(Px(6480), Px(360), kListWidth, Px(3480));
+  list1_ = new QListView(split_);
+  split_->setSizes({Px(6375), kListWidth});
   list1_->setModel(&state_.List1);
   list1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,7 +77,8 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   list1_->viewport()->installEventFilter(this);
 
   picture1_ = new QWidget(client);
-  picture1_->setGeometry(Px(6480), Px(4560), Px(1815), kPictureHeight);
+  picture1_->resize(Px(1815), kPictureHeight);
+  PlaceListAndPicture();
   picture1_->setAutoFillBackground(true);
   QPalette background = picture1_->palette();
   background.setColor(QPalette::Window, QColor(192, 192, 255));
@@ -143,13 +154,13 @@ void EditingWindow::BuildMenus() {
   scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
 
   // The check looks at the scripts on disk, so the open text is saved first.
-  auto* checkPanel = new ScriptCheckPanel(this);
-  connect(scriptCheck_, &QAction::triggered, this, [this, checkPanel] {
+  checkPanel_ = new ScriptCheckPanel(this);
+  connect(scriptCheck_, &QAction::triggered, this, [this] {
     if (SaveOpenTextIfModified()) {
-      checkPanel->Check(state_);
+      checkPanel_->Check(state_);
     }
   });
-  connect(checkPanel, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
+  connect(checkPanel_, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);
@@ -170,22 +181,35 @@ void EditingWindow::BuildStatusBar() {
 }
 
 void EditingWindow::LayOut() {
+  // A window too small for the text keeps the layout it had in that direction.
   QWidget* client = centralWidget();
   const int toolbarHeight = toolbar1_->height();
   const int statusHeight = statusBar()->height();
   const int pictureHeight = picture1_->height();
+  QRect area = split_->geometry();
   if (frameGeometry().height() >= Px(2000) + statusHeight + toolbarHeight + pictureHeight) {
     // The client area holds the status bar; the central widget is what lies above it.
-    const int height = client->height() - toolbarHeight;
-    text1_->setGeometry(text1_->x(), toolbarHeight, text1_->width(), height);
-    list1_->setGeometry(list1_->x(), toolbarHeight, list1_->width(), height - pictureHeight);
-    picture1_->move(picture1_->x(), list1_->y() + list1_->height());
+    area.setHeight(client->height());
   }
-  if (client->width() >= list1_->width() + Px(2000)) {
-    text1_->setGeometry(0, text1_->y(), client->width() - list1_->width(), text1_->height());
-    list1_->move(text1_->width(), list1_->y());
-    picture1_->setGeometry(list1_->x(), picture1_->y(), list1_->width(), picture1_->height());
+  const int listWidth = list1_->width();
+  if (client->width() >= listWidth + Px(2000)) {
+    area.setWidth(client->width());
   }
+  split_->setGeometry(area);
+  // The list keeps the width it has; the text takes the rest.
+  split_->setSizes({area.width() - listWidth, listWidth});
+}
+
+void EditingWindow::PlaceListAndPicture() {
+  // The splitter gives the list the text's height; the list ends where the picture under it
+  // begins, and the picture is as wide as the list.
+  const int listHeight = split_->contentsRect().height() - picture1_->height();
+  if (list1_->height() != listHeight) {
+    list1_->resize(list1_->width(), listHeight);  // comes back here through its resize event
+    return;
+  }
+  picture1_->setGeometry(list1_->x(), list1_->y() + list1_->height(), list1_->width(),
+                         picture1_->height());
 }
 
 void EditingWindow::UpdateCaption() {
@@ -249,10 +273,23 @@ bool EditingWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     LayOut();
   }
-  if (watched == list1_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    DeleteRow(SelectedRow());
-    return true;
+  if (watched == list1_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    PlaceListAndPicture();
+  }
+  if (watched == list1_ && event->type() == QEvent::KeyPress) {
+    // Delete removes the row; Enter does what a double click does, so the list works without
+    // the mouse.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Delete:
+        DeleteRow(SelectedRow());
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        DoubleClickRow(SelectedRow());
+        return true;
+      default:
+        break;
+    }
   }
   if (watched != list1_->viewport()) {
     return QMainWindow::eventFilter(watched, event);

@@ -5,10 +5,12 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTimer>
 
 #include "editor/project/EditorState.h"
 
+class ScriptCheckPanel;
 class StartDialog;
 
 // The script editing window (Form2): the open script of the project, the project's file list
@@ -23,6 +25,7 @@ class EditingWindow : public QMainWindow {
   QListView* List1() { return list1_; }
   QLabel* Image1() { return image1_; }
   QWidget* Picture1() { return picture1_; }
+  QSplitter* Splitter() { return split_; }
   QLabel* CaretPanel() { return caretPanel_; }
   QLabel* CapsPanel() { return capsPanel_; }
   QLabel* DatePanel() { return datePanel_; }
@@ -66,8 +69,9 @@ class EditingWindow : public QMainWindow {
   void DeleteRow(int row);
   void DropFiles(const QStringList& paths);
 
-  // Opens the project's text file name, unless it is open already, and puts the caret at the
-  // start of line (counted from 1). Returns whether the file is open.
+  // Opens the project's text file name, unless it is open already, puts the caret at the start
+  // of line (counted from 1) and makes the file's row the list's current one. Returns whether
+  // the file is open.
   bool OpenTextAtLine(const QString& name, int line);
 
   // Looks for text from the caret on, wrapping to the start; selects it when found.
@@ -81,6 +85,7 @@ class EditingWindow : public QMainWindow {
   void BuildMenus();
   void BuildStatusBar();
   void LayOut();
+  void PlaceListAndPicture();
   void UpdateCaption();
   // Names the project and the open file in the caption, as opening a file from the list does.
   void CaptionProjectAndFile();
@@ -98,6 +103,8 @@ class EditingWindow : public QMainWindow {
   void FindNext();
   bool SaveProjectFile();
   int SelectedRow() const;
+  // Makes the row that names the file the list's current one, when the list has it.
+  void SelectRowOf(const QString& name);
   QString RowText(int row) const;
 
   // The caption before any file is opened from the list.
@@ -112,6 +119,7 @@ class EditingWindow : public QMainWindow {
   bool endingAtOnce_ = false;  // the start dialog was closed: end without saving anything
 
   QWidget* toolbar1_ = nullptr;
+  QSplitter* split_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
   QListView* list1_ = nullptr;
   QWidget* picture1_ = nullptr;
@@ -119,6 +127,7 @@ class EditingWindow : public QMainWindow {
   QLabel* caretPanel_ = nullptr;
   QLabel* capsPanel_ = nullptr;
   QLabel* datePanel_ = nullptr;
+  ScriptCheckPanel* checkPanel_ = nullptr;
   QTimer panelTimer_;
 
   QAction* menuNew_ = nullptr;

@@ -12,6 +12,7 @@
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/NewTexts.h"
 #include "editor/ui/PictureFiles.h"
+#include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
@@ -29,6 +30,13 @@ bool IsPictureName(const QString& name) {
   return EndsWithAny(name, {".gif", ".jpg", ".bmp"});
 }
 }  // namespace
+
+void EditingWindow::SelectRowOf(const QString& name) {
+  const int row = state_.List1.stringList().indexOf(name);
+  if (row > 0) {
+    list1_->setCurrentIndex(state_.List1.index(row));
+  }
+}
 
 int EditingWindow::SelectedRow() const {
   const QModelIndexList rows = list1_->selectionModel()->selectedRows();
@@ -172,10 +180,15 @@ void EditingWindow::DoubleClickRow(int row) {
     return;
   }
   const QString name = RowText(row);
-  if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !OpenTextRow(name)) {
+  const bool script = name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+  if (script && !OpenTextRow(name)) {
     return;
   }
   CaptionProjectAndFile();
+  if (script) {
+    // Typing goes on in the script just opened, not in the list.
+    text1_->setFocus();
+  }
   if (state_.TextFileOpen && IsPictureName(name) &&
       AskYesNo(this,
                QStringLiteral("テキストのカーソル位置に読み込み命令と描画命令を挿入しますか？"))) {
@@ -191,6 +204,7 @@ bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
     return false;
   }
   CaptionProjectAndFile();
+  SelectRowOf(name);
   QTextCursor cursor(text1_->document()->findBlockByNumber(std::max(0, line - 1)));
   text1_->setTextCursor(cursor);
   text1_->centerCursor();
@@ -199,14 +213,17 @@ bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
 }
 
 void EditingWindow::DeleteRow(int row) {
-  if (row <= 0 || !AskYesNo(this, QStringLiteral("ファイルリストから削除してよろしいですか？"))) {
+  if (row <= 0) {
     return;
   }
   const QString name = RowText(row);
+  if (!AskYesNo(this, QStringLiteral("ファイルリストから削除してよろしいですか？"), name)) {
+    return;
+  }
   state_.List1.removeRow(row);
   state_.ProjectFiles.removeAt(row - 1);
   SaveProjectFile();
-  if (!AskYesNo(this, QStringLiteral("ファイルも削除しますか？"))) {
+  if (!AskYesNo(this, QStringLiteral("ファイルも削除しますか？"), name)) {
     return;
   }
   const ResolvedPath path = ProjectFilePath(state_, name);
@@ -222,7 +239,7 @@ void EditingWindow::DeleteRow(int row) {
 
 void EditingWindow::DropFiles(const QStringList& paths) {
   for (const QString& source : paths) {
-    if (!AskYesNo(this, QStringLiteral("ファイルを追加してよろしいですか？"))) {
+    if (!AskYesNo(this, QStringLiteral("ファイルを追加してよろしいですか？"), source)) {
       continue;
     }
     const QString name = FileNameOfPath(source);
@@ -288,6 +305,7 @@ void EditingWindow::BackToStart() {
     return;
   }
   caption_ = kFreshCaption;  // the caption named the project left behind
+  checkPanel_->Clear();      // its findings were about the project left behind
   RebuildList();
   CloseText();
   const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));

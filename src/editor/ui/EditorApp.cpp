@@ -9,9 +9,11 @@
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/NewTextEntries.h"
 #include "editor/ui/StartDialog.h"
+#include "platform/QtJapanese.h"
 
 int RunEditor(int argc, char** argv, const QString& projectPath) {
   QApplication app(argc, argv);
+  UseQtJapaneseTexts();
   EditorState state;
   StartDialog start(state);
   ConnectNewNovel(start);

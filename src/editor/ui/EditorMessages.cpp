@@ -17,8 +17,8 @@ void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& text, const 
   Run(parent, icon, text, detail, QMessageBox::Ok);
 }
 
-bool AskYesNo(QWidget* parent, const QString& question, const QString& detail) {
-  return Run(parent, QMessageBox::Question, question, detail, QMessageBox::Yes | QMessageBox::No) ==
+bool AskYesNo(QWidget* parent, const QString& question, const QString& about) {
+  return Run(parent, QMessageBox::Question, question, about, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 

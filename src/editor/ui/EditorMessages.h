@@ -9,8 +9,9 @@
 void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& text,
             const QString& detail = QString());
 
-// A question with Yes and No; true for Yes.
-bool AskYesNo(QWidget* parent, const QString& question, const QString& detail = QString());
+// A question with Yes and No, with what it is about (a file, a size) as its further text; true for
+// Yes.
+bool AskYesNo(QWidget* parent, const QString& question, const QString& about = QString());
 
 // A question with Yes, No and Cancel; returns the button chosen.
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question);

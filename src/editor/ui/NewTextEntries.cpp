@@ -11,7 +11,7 @@ void ConnectNewNovel(StartDialog& start) {
   QObject::connect(start.MakeNewNovelButton(), &QPushButton::clicked, &start, [&start] {
     const NewTextKind kind =
         start.WizardOption()->isChecked() ? NewTextKind::Wizard : NewTextKind::Template;
-    if (MakeNewNovel(start.State(), &start, start.NewNovelFileNameBox()->text(), kind)) {
+    if (MakeNewNovel(start.State(), &start, start.NewNovelPath(), kind)) {
       start.Succeed();
     }
   });
@@ -20,9 +20,13 @@ void ConnectNewNovel(StartDialog& start) {
 void ConnectNewTextEntries(EditingWindow& window) {
   // The dialog lives as long as the window, hidden between uses, so it keeps its name and choice.
   auto* newFile = new NewFileDialog(window.State(), &window);
+  // The file made is opened in the window, at its first line.
   QObject::connect(window.NewFileAction(), &QAction::triggered, &window, [&window, newFile] {
-    newFile->exec();
+    const bool made = newFile->exec() == QDialog::Accepted;
     window.RebuildList();
+    if (made) {
+      window.OpenTextAtLine(newFile->NameBox()->text(), 1);
+    }
   });
   QObject::connect(window.FontSettingsAction(), &QAction::triggered, &window, [&window] {
     FontSettingsDialog dialog(window.State().WizardText, &window);

@@ -18,6 +18,11 @@ ScriptCheckPanel::ScriptCheckPanel(QMainWindow* window)
       list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("ScriptCheckPanel"));
   setFeatures(QDockWidget::DockWidgetClosable);
+  // A long message wraps inside the panel, so every finding shows whole.
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidget(list_);
   window->addDockWidget(Qt::BottomDockWidgetArea, this);
   hide();
@@ -32,7 +37,6 @@ void ScriptCheckPanel::Check(const EditorState& state) {
   for (const Finding& finding : findings) {
     const QString text = FormatFinding(finding);
     auto* item = new QListWidgetItem(text, list_);
-    item->setToolTip(text);  // long messages run past the panel's right edge
     item->setData(kFileRole, finding.file);
     item->setData(kLineRole, finding.line);
     if (IsWarning(finding.kind)) {
@@ -53,6 +57,12 @@ void ScriptCheckPanel::Check(const EditorState& state) {
     // A third of the window, so the script stays in view above the findings.
     window_->resizeDocks({this}, {window_->height() / 3}, Qt::Vertical);
   }
+}
+
+void ScriptCheckPanel::Clear() {
+  list_->clear();
+  window_->statusBar()->clearMessage();
+  hide();
 }
 
 void ScriptCheckPanel::OpenRow(int row) {

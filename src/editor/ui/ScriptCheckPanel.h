@@ -21,6 +21,9 @@ class ScriptCheckPanel : public QDockWidget {
   // window's status bar, and the panel.
   void Check(const EditorState& state);
 
+  // Forgets the findings and hides the panel, as when another project is opened.
+  void Clear();
+
   // Reports the script and line of the finding in row, when it names a script.
   void OpenRow(int row);
 

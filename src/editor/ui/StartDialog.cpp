@@ -19,6 +19,15 @@ QString DefaultProjectPath() {
   return QDir::homePath() + QStringLiteral("/ZUNTAProjects/Untitled.QRX");
 }
 
+// The folder of path, or when that does not exist the nearest folder above it that does.
+QString ExistingFolderOf(const QString& path) {
+  QString folder = QFileInfo(path).absolutePath();
+  while (!QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder) {
+    folder = QFileInfo(folder).path();
+  }
+  return folder;
+}
+
 }  // namespace
 
 StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -94,22 +103,28 @@ QGroupBox* StartDialog::AddFrame(const QString& caption, const QString& label, Q
 }
 
 void StartDialog::ShowChosenFrame() {
-  const std::pair<QRadioButton*, QGroupBox*> pairs[] = {{option2_, newNovel_},
-                                                        {option1_, continueLastNovel_},
-                                                        {option3_, loadNovel_},
-                                                        {option4_, convert_}};
-  for (const auto& [option, frame] : pairs) {
-    frame->setVisible(false);
+  const struct {
+    QRadioButton* option;
+    QGroupBox* frame;
+    QPushButton* ok;
+  } frames[] = {{option2_, newNovel_, doMakeNewNovel_},
+                {option1_, continueLastNovel_, doContinue_},
+                {option3_, loadNovel_, doLoadProject_},
+                {option4_, convert_, doCOnvert_}};
+  for (const auto& shown : frames) {
+    shown.frame->setVisible(false);
   }
-  for (const auto& [option, frame] : pairs) {
-    if (option->isChecked()) {
-      frame->setVisible(true);
+  // Enter presses the OK button of the frame in view.
+  for (const auto& shown : frames) {
+    shown.ok->setDefault(shown.option->isChecked());
+    if (shown.option->isChecked()) {
+      shown.frame->setVisible(true);
     }
   }
 }
 
 void StartDialog::Browse(QLineEdit* box, bool saveMode) {
-  const QString start = QFileInfo(box->text()).absolutePath();
+  const QString start = ExistingFolderOf(box->text());
   const QString chosen =
       saveMode ? AskProjectFileToSave(this, start) : AskProjectFileToOpen(this, start);
   if (chosen != kCancelMarker) {
@@ -125,8 +140,16 @@ void StartDialog::LoadFrom(QLineEdit* box) {
   Succeed();
 }
 
+QString StartDialog::CompletedPath(QLineEdit* box) {
+  const QFileInfo typed(box->text());
+  if (!typed.fileName().isEmpty() && typed.suffix().isEmpty()) {
+    box->setText(WithProjectExtension(box->text()));
+  }
+  return box->text();
+}
+
 void StartDialog::MakeEmptyNovel() {
-  const QString text = fileNameToConvert_->text();
+  const QString text = CompletedPath(fileNameToConvert_);
   const QString folder = ProjectFolderOf(text);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
     Inform(this, QMessageBox::Warning,

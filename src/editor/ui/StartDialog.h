@@ -47,6 +47,10 @@ class StartDialog : public QDialog {
   QPushButton* LoadProjectButton() { return doLoadProject_; }
   QPushButton* EmptyNovelButton() { return doCOnvert_; }
 
+  // The project path in the new-novel frame: a name typed without an extension gets ".QRX", as
+  // one chosen with "参照" does, and the box shows the path so completed.
+  QString NewNovelPath() { return CompletedPath(newNobeLFileName_); }
+
   // Ends the dialog's modal showing after an OK has made a project current.
   void Succeed() { accept(); }
 
@@ -57,6 +61,7 @@ class StartDialog : public QDialog {
   void Browse(QLineEdit* box, bool saveMode);
   void LoadFrom(QLineEdit* box);
   void MakeEmptyNovel();
+  static QString CompletedPath(QLineEdit* box);
 
   EditorState& state_;
   QRadioButton* option1_;

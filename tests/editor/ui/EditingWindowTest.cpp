@@ -10,6 +10,8 @@
 #include "EditorFixture.h"
 #include "FullDisk.h"
 #include "editor/project/EditorSettings.h"
+#include "editor/ui/NewFileDialog.h"
+#include "editor/ui/NewTextEntries.h"
 
 namespace {
 
@@ -607,6 +609,114 @@ TEST_F(EditingWindowTest, FindLooksOnFromTheCaretAndWraps) {
   window_->FindNextAction()->trigger();
   EXPECT_EQ(window_->Text1()->textCursor().selectedText(), QStringLiteral("犬"));
   EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
+TEST_F(EditingWindowTest, OpeningAScriptPutsTheKeyboardInItsText) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  WriteNovelFile(QStringLiteral("b.txt"), "b\r\n");
+  Open({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QListView* list = window_->List1();
+  const QRect row = list->visualRect(state_.List1.index(RowOf(QStringLiteral("a.txt"))));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  ASSERT_EQ(QApplication::focusWidget(), window_->Text1());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+  EXPECT_EQ(Text(), QStringLiteral("xa"));
+
+  // Enter on a row does what a double click does: the edits are saved, b.txt opens.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->currentIndex().row(), RowOf(QStringLiteral("b.txt")));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(Text(), QStringLiteral("b"));
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "xa\r\n");
+  EXPECT_EQ(window_->windowTitle(),
+            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - b.txt"));
+  EXPECT_EQ(QApplication::focusWidget(), window_->Text1());
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
+TEST_F(EditingWindowTest, QuestionsNameTheFileTheyAreAbout) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Write(QStringLiteral("one.wav"), "RIFF");
+  Write(QStringLiteral("two.mid"), "MThd");
+  Open({QStringLiteral("a.txt")});
+  Select(RowOf(QStringLiteral("a.txt")));
+  modals_.Answer(QMessageBox::Yes);
+  modals_.Answer(QMessageBox::No);
+  QTest::keyClick(window_->List1(), Qt::Key_Delete);
+  EXPECT_EQ(modals_.Details(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("a.txt")}));
+
+  // A drop of two files asks about each by name; only the one answered Yes is added.
+  modals_.Answer(QMessageBox::No);
+  modals_.Answer(QMessageBox::Yes);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("one.wav"))),
+                QUrl::fromLocalFile(Path(QStringLiteral("two.mid")))});
+  QWidget* viewport = window_->List1()->viewport();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(viewport, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(viewport, &drop);
+  EXPECT_EQ(modals_.Texts().mid(2),
+            QStringList(2, QStringLiteral("ファイルを追加してよろしいですか？")));
+  EXPECT_EQ(modals_.Details().mid(2),
+            (QStringList{Path(QStringLiteral("one.wav")), Path(QStringLiteral("two.mid"))}));
+  EXPECT_EQ(state_.List1.stringList(),
+            (QStringList{u'+' + ProjectFolder(), QStringLiteral("two.mid")}));
+}
+
+TEST_F(EditingWindowTest, ANewFileOpensInTheWindowWithItsRowChosen) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Open({QStringLiteral("a.txt")});
+  ConnectNewTextEntries(*window_);
+  modals_.Then<NewFileDialog>([](NewFileDialog* dialog) {
+    dialog->NameBox()->setText(QStringLiteral("new.txt"));
+    QTest::mouseClick(dialog->CreateButton(), Qt::LeftButton);
+  });
+  window_->NewFileAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("new.txt"));
+  EXPECT_EQ(Text(), QStringLiteral("<Wait Keys>"));
+  EXPECT_EQ(window_->windowTitle(),
+            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - new.txt"));
+  EXPECT_EQ(window_->List1()->currentIndex().row(), RowOf(QStringLiteral("new.txt")));
+
+  // Cancel opens nothing.
+  modals_.Then<NewFileDialog>(
+      [](NewFileDialog* dialog) { QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton); });
+  window_->NewFileAction()->trigger();
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("new.txt"));
+}
+
+TEST_F(EditingWindowTest, TheListIsWidenedByDraggingTheSplitterAndKeepsItsWidth) {
+  Open({QStringLiteral("a.txt")});
+  window_->resize(800, 600);
+  QTest::qWait(20);
+  QListView* list = window_->List1();
+  ASSERT_EQ(list->width(), 129);
+  QWidget* handle = window_->Splitter()->handle(1);
+  const QPoint grip = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(handle, grip - QPoint(100, 0));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(100, 0));
+  const int widened = list->width();
+  EXPECT_NEAR(widened, 229, 3);
+  EXPECT_EQ(list->x(), window_->Text1()->width());
+  EXPECT_EQ(window_->Text1()->width(), window_->centralWidget()->width() - widened);
+  EXPECT_EQ(window_->Picture1()->geometry(),
+            QRect(list->x(), list->y() + list->height(), widened, 97));
+
+  window_->showMaximized();
+  QTest::qWait(20);
+  EXPECT_EQ(list->width(), widened);
+  EXPECT_EQ(window_->Text1()->width(), window_->centralWidget()->width() - widened);
+  EXPECT_EQ(window_->Text1()->height(), window_->centralWidget()->height() - 1);
+  EXPECT_EQ(window_->Picture1()->geometry(),
+            QRect(list->x(), list->y() + list->height(), widened, 97));
+  EXPECT_EQ(window_->Picture1()->y() + 97, window_->centralWidget()->height());
 }
 
 }  // namespace

@@ -26,15 +26,17 @@ class ModalScript {
                       }});
   }
 
-  // The next message box: its text is kept, then button is clicked.
+  // The next message box: its text and further text are kept, then button is clicked.
   void Answer(QMessageBox::StandardButton button) {
     Then<QMessageBox>([this, button](QMessageBox* box) {
       texts_.push_back(box->text());
+      details_.push_back(box->informativeText());
       box->button(button)->click();
     });
   }
 
   const QStringList& Texts() const { return texts_; }
+  const QStringList& Details() const { return details_; }
   bool Done() const { return steps_.empty(); }
 
  private:
@@ -63,4 +65,5 @@ class ModalScript {
   };
   std::deque<Step> steps_;
   QStringList texts_;
+  QStringList details_;
 };

@@ -1,3 +1,4 @@
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include "EditorFixture.h"
@@ -53,6 +54,57 @@ TEST_F(ScriptCheckPanelTest, UnsavedEditsAreSavedAndCheckedAndACleanProjectSaysS
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("スクリプトに問題は見つかりませんでした。"));
   window_->findChild<ScriptCheckPanel*>()->OpenRow(0);
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
+}
+
+TEST_F(ScriptCheckPanelTest, TheListFollowsTheScriptAFindingOpens) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("sub.txt"), "<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({QStringLiteral("top.txt"), QStringLiteral("sub.txt"), QStringLiteral("data.bin")});
+  DoubleClick(QStringLiteral("top.txt"));
+  window_->ScriptCheckAction()->trigger();
+  QListWidget* list = window_->findChild<ScriptCheckPanel*>()->List();
+  ASSERT_EQ(list->count(), 2);
+  ASSERT_TRUE(list->item(0)->text().startsWith(QStringLiteral("sub.txt:1: ")));
+  const QRect row = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("sub.txt"));
+  EXPECT_EQ(window_->List1()->currentIndex().row(), RowOf(QStringLiteral("sub.txt")));
+}
+
+TEST_F(ScriptCheckPanelTest, FindingsShowTheirWholeMessage) {
+  const QString name = QStringLiteral("a_script_with_a_rather_long_name_of_its_own.txt");
+  WriteNovelFile(name, "<Imag>\r\n<File Change to:a_file_that_is_not_there_at_all.txt:1:>\r\n");
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({name, QStringLiteral("data.bin")});
+  window_->resize(500, 400);
+  window_->ScriptCheckAction()->trigger();
+  QTest::qWait(20);
+  QListWidget* list = window_->findChild<ScriptCheckPanel*>()->List();
+  ASSERT_GE(list->count(), 1);
+  const int lineHeight = list->fontMetrics().height();
+  for (int row = 0; row < list->count(); ++row) {
+    const QString text = list->item(row)->text();
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(text), list->viewport()->width()) << row;
+    const QRect rect = list->visualItemRect(list->item(row));
+    EXPECT_LE(rect.right(), list->viewport()->width()) << row;
+    EXPECT_GT(rect.height(), lineHeight * 3 / 2) << row;  // wrapped onto further lines
+  }
+}
+
+TEST_F(ScriptCheckPanelTest, OpeningAnotherProjectForgetsTheFindings) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
+  Open({QStringLiteral("top.txt")});
+  window_->ScriptCheckAction()->trigger();
+  auto* panel = window_->findChild<ScriptCheckPanel*>();
+  ASSERT_GT(panel->List()->count(), 0);
+  modals_.Then<StartDialog>([](StartDialog* start) { start->accept(); });
+  window_->BackToStartAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(panel->List()->count(), 0);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(window_->statusBar()->currentMessage().isEmpty());
 }
 
 }  // namespace

@@ -189,4 +189,59 @@ TEST_F(StartDialogTest, ClosingTheDialogRejectsIt) {
   EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 }
 
+TEST_F(StartDialogTest, EnterPressesTheOkOfTheFrameInView) {
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n" + Folder().toStdString() + "\r\n");
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QTest::mouseClick(dialog.LoadOption(), Qt::LeftButton, {}, QPoint(8, 10));
+  dialog.LoadFileNameBox()->setText(Path(QStringLiteral("p.QRX")));
+  dialog.LoadFileNameBox()->setFocus();
+  QTest::keyClick(dialog.LoadFileNameBox(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(state.ProjectPath, Path(QStringLiteral("p.QRX")));
+}
+
+TEST_F(StartDialogTest, ANameTypedWithoutExtensionGetsQrx) {
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.show();
+  QTest::mouseClick(dialog.EmptyNovelOption(), Qt::LeftButton, {}, QPoint(8, 10));
+  dialog.FileNameToConvertBox()->setText(Path(QStringLiteral("typed")));
+  QTest::mouseClick(dialog.EmptyNovelButton(), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.FileNameToConvertBox()->text(), Path(QStringLiteral("typed.QRX")));
+  EXPECT_EQ(Read(QStringLiteral("typed.QRX")),
+            "Untitled.EXE\r\n" + Folder().toStdString() + "\r\n");
+
+  dialog.NewNovelFileNameBox()->setText(Path(QStringLiteral("novel")));
+  EXPECT_EQ(dialog.NewNovelPath(), Path(QStringLiteral("novel.QRX")));
+  dialog.NewNovelFileNameBox()->setText(Path(QStringLiteral("novel.qrx")));
+  EXPECT_EQ(dialog.NewNovelPath(), Path(QStringLiteral("novel.qrx")));
+}
+
+TEST_F(StartDialogTest, BrowseOpensInTheFolderOfThePathInTheBox) {
+  QDir(Folder()).mkpath(QStringLiteral("sub"));
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.show();
+  QStringList folders;
+  ModalScript modals;
+  const auto note = [&](QFileDialog* files) {
+    folders.append(files->directory().absolutePath());
+    files->reject();
+  };
+  dialog.LoadFileNameBox()->setText(Path(QStringLiteral("sub/x.QRX")));
+  modals.Then<QFileDialog>(note);
+  QTest::mouseClick(dialog.BrowseLoadButton(), Qt::LeftButton);
+  // A folder that does not exist yet: the dialog opens in the nearest one above it that does.
+  dialog.NewNovelFileNameBox()->setText(Path(QStringLiteral("sub/new/deeper/x.QRX")));
+  modals.Then<QFileDialog>(note);
+  QTest::mouseClick(dialog.BrowseSaveButton(), Qt::LeftButton);
+  EXPECT_EQ(folders, QStringList(2, Path(QStringLiteral("sub"))));
+  EXPECT_EQ(dialog.NewNovelFileNameBox()->text(), Path(QStringLiteral("sub/new/deeper/x.QRX")));
+}
+
 }  // namespace
