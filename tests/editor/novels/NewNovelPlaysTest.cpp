@@ -168,10 +168,14 @@ TEST_F(NewNovelPlaysTest, NewNovelsBuildOnTheFirstTryAndPlayAloneToTheEnd) {
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("ZUNTA_WINDOWS_DIR"), Path(QStringLiteral("windows")));
     play.setProcessEnvironment(environment);
-    play.start(QStringLiteral("xvfb-run"),
-               {QStringLiteral("-a"), QStringLiteral("-s"),
-                QStringLiteral("-screen 0 1024x768x24 -noreset"), QStringLiteral("bash"),
-                QStringLiteral(ZUNTA_SOURCE_DIR "/tests/editor/compile/play-to-end.sh"), program});
+    // A display number of its own: "xvfb-run -a" in a test running beside this one could pick
+    // the same number at the same moment, and then the two would share one display.
+    play.start(
+        QStringLiteral("xvfb-run"),
+        {QStringLiteral("-n"), QString::number(150 + QCoreApplication::applicationPid() % 100),
+         QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24 -noreset"),
+         QStringLiteral("bash"),
+         QStringLiteral(ZUNTA_SOURCE_DIR "/tests/editor/compile/play-to-end.sh"), program});
     ASSERT_TRUE(play.waitForFinished(180000));
     EXPECT_EQ(play.exitCode(), 0) << play.readAllStandardError().toStdString();
   }
