@@ -1,7 +1,9 @@
 #include "player/sound/AudioOutput.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/QuietStandardError.h"
 #include "player/sound/SoundLibraries.h"
@@ -10,7 +12,10 @@
 namespace {
 
 enum class OutputState { NotTried, Open, Failed };
-OutputState state = OutputState::NotTried;
+// Music loads on a thread of its own while sound effects open the output on the window's thread:
+// the mutex keeps the opening, the music hook and the closing one at a time.
+std::mutex outputMutex;
+std::atomic<OutputState> state = OutputState::NotTried;
 
 // Opens SDL's audio with the driver SDL picks (or the one SDL_AUDIODRIVER names) and the mixer
 // on it. Returns an empty text on success, else SDL's reason. The audio libraries' own complaints
@@ -32,6 +37,7 @@ QString OpenMixer() {
 // Closes the output for good when the application object goes away, before the audio thread could
 // reach objects that are being destroyed.
 void CloseAudioOutput() {
+  const std::lock_guard lock(outputMutex);
   if (state != OutputState::Open) {
     return;
   }
@@ -45,6 +51,7 @@ void CloseAudioOutput() {
 }  // namespace
 
 bool OpenAudioOutput() {
+  const std::lock_guard lock(outputMutex);
   if (state != OutputState::NotTried) {
     return state == OutputState::Open;
   }
@@ -83,4 +90,11 @@ bool OpenAudioOutput() {
 
 bool AudioOutputIsOpen() {
   return state == OutputState::Open;
+}
+
+void HookMusic(void (*render)(void* data, uint8_t* stream, int length), void* data) {
+  const std::lock_guard lock(outputMutex);
+  if (state == OutputState::Open) {
+    Sound().Mix_HookMusic(render, data);
+  }
 }

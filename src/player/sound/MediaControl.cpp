@@ -79,11 +79,11 @@ MediaReply MediaControl::Open(const QString& command) {
   }
   sequencer->Load(*piece);
   alias_ = alias;
+  sequencer_ = sequencer;
   return Done();
 }
 
 MediaReply MediaControl::Command(const QStringList& words) {
-  MidiSequencer* sequencer = MidiSequencer::Get();
   const QString& verb = words[0];
   const QStringList rest = words.mid(2);
   const auto restIs = [&rest](std::initializer_list<QLatin1String> expected) {
@@ -99,26 +99,27 @@ MediaReply MediaControl::Command(const QStringList& words) {
     return true;
   };
   if (IsWord(verb, QLatin1String("play")) && rest.isEmpty()) {
-    sequencer->Play();
+    sequencer_->Play();
     return Done();
   }
   if (IsWord(verb, QLatin1String("stop")) && rest.isEmpty()) {
-    sequencer->Stop();
+    sequencer_->Stop();
     return Done();
   }
   if (IsWord(verb, QLatin1String("close")) && rest.isEmpty()) {
-    sequencer->Unload();
+    sequencer_->Unload();
     alias_.clear();
+    sequencer_ = nullptr;
     return Done();
   }
   if (IsWord(verb, QLatin1String("seek")) &&
       (restIs({QLatin1String("to"), QLatin1String("0")}) ||
        restIs({QLatin1String("to"), QLatin1String("start")}))) {
-    sequencer->Rewind();
+    sequencer_->Rewind();
     return Done();
   }
   if (IsWord(verb, QLatin1String("status")) && restIs({QLatin1String("mode")})) {
-    return Done(sequencer->Playing() ? QStringLiteral("playing") : QStringLiteral("stopped"));
+    return Done(sequencer_->Playing() ? QStringLiteral("playing") : QStringLiteral("stopped"));
   }
   if (IsWord(verb, QLatin1String("set")) &&
       (restIs({QLatin1String("time"), QLatin1String("format"), QLatin1String("milliseconds")}) ||

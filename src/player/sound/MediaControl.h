@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class MidiSequencer;
+
 // The answer to a media-control command.
 struct MediaReply {
   bool ok = false;
@@ -29,7 +31,8 @@ class MediaControl {
   MediaReply Open(const QString& command);
   MediaReply Command(const QStringList& words);
 
-  QString alias_;  // the open device's name; empty when none is open
+  QString alias_;                       // the open device's name; empty when none is open
+  MidiSequencer* sequencer_ = nullptr;  // what plays the open device's piece
 };
 
 // The media-control interface of the process.

@@ -1,18 +1,24 @@
 #include "player/sound/MidiSequencer.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTimer>
 #include <cstring>
+#include <thread>
 
 #include "player/sound/AudioOutput.h"
 #include "player/sound/SoundFontLookup.h"
 #include "player/sound/SoundLibraries.h"
 #include "player/sound/SoundProblems.h"
 
-MidiSequencer* MidiSequencer::Get() {
-  static MidiSequencer* const sequencer = Create();
-  return sequencer;
-}
+namespace {
 
-MidiSequencer* MidiSequencer::Create() {
+// How long loading waits after the window's thread has turned idle: the display server still has
+// to put the page on the screen, and needs a processor for it.
+constexpr int kSettleMs = 100;
+
+// Opens the audio output and makes a synthesiser with the SoundFont loaded, or says why not and
+// returns nullptr. The synthesiser and its settings live as long as the process.
+fluid_synth_t* CreateSynthesiser() {
   if (!OpenAudioOutput()) {
     return nullptr;
   }
@@ -46,10 +52,51 @@ MidiSequencer* MidiSequencer::Create() {
     Sound().delete_fluid_settings(settings);
     return nullptr;
   }
-  // The sequencer, its synthesiser and their settings live as long as the process.
-  auto* sequencer = new MidiSequencer(synth);
-  Sound().Mix_HookMusic(&MidiSequencer::Render, sequencer);
-  return sequencer;
+  return synth;
+}
+
+}  // namespace
+
+MidiSequencer* MidiSequencer::Get() {
+  // The sequencer lives as long as the process.
+  static MidiSequencer* const sequencer = [] {
+    auto* created = new MidiSequencer;
+    QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
+    if (events == nullptr) {
+      created->StartLoading();
+    } else {
+      QObject::connect(
+          events, &QAbstractEventDispatcher::aboutToBlock, events,
+          [created] { QTimer::singleShot(kSettleMs, [created] { created->StartLoading(); }); },
+          Qt::SingleShotConnection);
+    }
+    return created;
+  }();
+  const std::lock_guard lock(sequencer->mutex_);
+  return sequencer->failed_ ? nullptr : sequencer;
+}
+
+void MidiSequencer::StartLoading() {
+  // Joined when the process ends, should it still run then.
+  static const std::jthread loading(&MidiSequencer::LoadSynthesiser, this);
+}
+
+void MidiSequencer::LoadSynthesiser() {
+  fluid_synth_t* const synth = CreateSynthesiser();
+  {
+    const std::lock_guard lock(mutex_);
+    synth_ = synth;
+    failed_ = synth == nullptr;
+    // A piece that was to play starts now, from its start: its position counts from here.
+    if (synth_ != nullptr && running_) {
+      StartPlayerLocked();
+    }
+  }
+  // Outside the lock: installing the hook takes the mixer's lock, under which the audio thread
+  // waits for mutex_.
+  if (synth != nullptr) {
+    HookMusic(&MidiSequencer::Render, this);
+  }
 }
 
 void MidiSequencer::Render(void* self, uint8_t* stream, int length) {
@@ -63,13 +110,21 @@ void MidiSequencer::Render(void* self, uint8_t* stream, int length) {
                                 1, 2);
 }
 
+void MidiSequencer::StartPlayerLocked() {
+  player_ = Sound().new_fluid_player(synth_);
+  Sound().fluid_player_add_mem(player_, piece_.data(), piece_.size());
+  Sound().fluid_player_play(player_);
+}
+
 void MidiSequencer::ResetLocked() {
   running_ = false;
   if (player_ != nullptr) {
     Sound().delete_fluid_player(player_);
     player_ = nullptr;
   }
-  Sound().fluid_synth_system_reset(synth_);
+  if (synth_ != nullptr) {
+    Sound().fluid_synth_system_reset(synth_);
+  }
 }
 
 void MidiSequencer::Load(const std::string& midi) {
@@ -80,10 +135,8 @@ void MidiSequencer::Load(const std::string& midi) {
 
 void MidiSequencer::Play() {
   std::lock_guard lock(mutex_);
-  if (player_ == nullptr) {
-    player_ = Sound().new_fluid_player(synth_);
-    Sound().fluid_player_add_mem(player_, piece_.data(), piece_.size());
-    Sound().fluid_player_play(player_);
+  if (player_ == nullptr && synth_ != nullptr) {
+    StartPlayerLocked();
   }
   running_ = true;
 }
@@ -91,7 +144,9 @@ void MidiSequencer::Play() {
 void MidiSequencer::Stop() {
   std::lock_guard lock(mutex_);
   running_ = false;
-  Sound().fluid_synth_all_sounds_off(synth_, -1);
+  if (synth_ != nullptr) {
+    Sound().fluid_synth_all_sounds_off(synth_, -1);
+  }
 }
 
 void MidiSequencer::Rewind() {
@@ -105,8 +160,13 @@ void MidiSequencer::Unload() {
   piece_.clear();
 }
 
-bool MidiSequencer::Playing() const {
+bool MidiSequencer::Playing() {
+  StartLoading();
   std::lock_guard lock(mutex_);
+  if (synth_ == nullptr) {
+    // Still loading: a piece that is to play stands at its start, as if it had just started.
+    return running_ && !failed_;
+  }
   if (!running_ || player_ == nullptr ||
       Sound().fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
     return false;

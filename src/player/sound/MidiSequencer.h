@@ -9,11 +9,20 @@
 // Plays one MIDI piece at a time: FluidSynth's MIDI file player drives its synthesiser, which is
 // rendered into the mixer's music hook. The sequencer advances only while it is rendered, so the
 // position, the end of the piece and the return to its start are exact.
+//
+// The sound libraries, the audio output, the synthesiser and the SoundFont load on a thread of
+// their own, so that the page a novel shows after starting its music does not wait for them.
+// Loading begins a moment after the window's thread first waits for events, when the page has
+// been drawn and the display server has had time to show it, so that loading takes neither a
+// processor nor the library loader's lock from that page; or earlier, when the music's state is
+// asked for (the loop timer asks every 500 ms). Meanwhile the sequencer takes every command as
+// usual and the piece stands at its start: a piece that is to play counts as playing from its
+// start, and sounds from its start once the synthesiser is there.
 class MidiSequencer {
  public:
-  // The one sequencer of the process, or nullptr when music cannot sound (no audio output, no
-  // SoundFont); then one line on standard error has said why. The first call loads the
-  // SoundFont, with samples loaded only when an instrument is chosen.
+  // The one sequencer of the process, or nullptr once loading has failed (no audio output, no
+  // SoundFont); then one line on standard error has said why. The SoundFont's samples are loaded
+  // only when an instrument is chosen.
   static MidiSequencer* Get();
 
   // Takes a piece (the bytes of a standard MIDI file) in place of the one before and stands at
@@ -28,24 +37,31 @@ class MidiSequencer {
   // Halts and drops the piece.
   void Unload();
   // Whether the piece plays and has not reached its end: the end of its longest track, however
-  // long its last notes may still sound.
-  bool Playing() const;
+  // long its last notes may still sound. False for good once loading has failed. Asking starts
+  // the loading when it has not begun.
+  bool Playing();
 
   MidiSequencer(const MidiSequencer&) = delete;
   MidiSequencer& operator=(const MidiSequencer&) = delete;
 
  private:
-  explicit MidiSequencer(fluid_synth_t* synth) : synth_(synth) {}
-  static MidiSequencer* Create();
+  MidiSequencer() = default;
+  // Starts the loading thread, once.
+  void StartLoading();
+  // Runs on the loading thread: the synthesiser with its SoundFont takes over, or loading fails.
+  void LoadSynthesiser();
   // The music hook, called on the audio thread.
   static void Render(void* self, uint8_t* stream, int length);
+  // Starts FluidSynth's file player on the piece, at its start.
+  void StartPlayerLocked();
   // Drops the file player and every sounding note; the synthesiser starts afresh.
   void ResetLocked();
 
-  // Guards everything below against the audio thread.
-  mutable std::mutex mutex_;
-  fluid_synth_t* synth_;
+  // Guards everything below against the audio thread and the loading thread.
+  std::mutex mutex_;
+  fluid_synth_t* synth_ = nullptr;    // nullptr until loaded
+  bool failed_ = false;               // loading failed: the sequencer stays silent
   fluid_player_t* player_ = nullptr;  // nullptr while the piece stands at its start
   std::string piece_;
-  bool running_ = false;  // the synthesiser is rendered, so the piece moves on
+  bool running_ = false;  // the piece is to play; it moves on while the synthesiser is rendered
 };
