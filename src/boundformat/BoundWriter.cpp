@@ -43,12 +43,14 @@ BoundIndexPlan PlanBoundIndex(const std::vector<BoundFileSize>& files) {
     dataLength += file.length;
   }
   if (dataLength <= kDataAreaMustExceed) {
-    return Refused(
-        BoundRefusal::TooLittleData,
-        QStringLiteral(
-            "結合するファイルの合計が %1 バイトです。%2 バイトより多くなければなりません。")
-            .arg(dataLength)
-            .arg(kDataAreaMustExceed));
+    BoundIndexPlan refused =
+        Refused(BoundRefusal::TooLittleData,
+                QStringLiteral(
+                    "結合するファイルの合計が %1 バイトです。%2 バイトより多くなければなりません。")
+                    .arg(dataLength)
+                    .arg(kDataAreaMustExceed));
+    refused.dataLength = dataLength;
+    return refused;
   }
   BoundIndexPlan plan;
   plan.indexText = IndexText(entries);

@@ -23,8 +23,8 @@ enum class BoundRefusal {
 
 // The index text for the files in the given order, or why they cannot be bound.
 struct BoundIndexPlan {
-  std::string indexText;  // begin marker, index body, end marker; empty when refused
-  uint64_t dataLength = 0;
+  std::string indexText;    // begin marker, index body, end marker; empty when refused
+  uint64_t dataLength = 0;  // the files' bytes in all; also given when there are too few
   BoundRefusal refusal = BoundRefusal::None;
   QString problem;  // a message naming what is wrong; empty when not refused
 };

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "common/Files.h"
-
 #include "editor/compile/Compiler.h"
 #include "editor/compile/ReferenceScanner.h"
 #include "editor/project/EditorData.h"
@@ -83,15 +82,14 @@ CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogu
   QStringList rows = FileRows(state);
   ReferenceScan scan(rows);
   ScanProjectScripts(scan, state.ProjectFolder);
-  const QStringList& problems = scan.problems;
   // A project file of more names than the editor reads would lock the author out of the project.
   if (rows.size() > EditorState::kMaxProjectFiles) {
     dialogue.Tell(TooManyFilesMessage());
     return outcome;
   }
   const QString why = KeepRows(state, rows);
-  if (!problems.isEmpty()) {
-    dialogue.Tell(problems.join(u'\n'));
+  if (!scan.problems.isEmpty()) {
+    dialogue.Tell(scan.problems.join(u'\n'));
   }
   if (!why.isEmpty()) {
     dialogue.Tell(why);

@@ -11,10 +11,10 @@
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
 #include "boundformat/Scramble.h"
-#include "common/Cp932.h"
 #include "common/Files.h"
 #include "common/Paths.h"
 #include "editor/project/PathNames.h"
+#include "editor/project/ProjectFile.h"
 
 namespace {
 
@@ -185,18 +185,15 @@ QString ExeNameProblem(const QString& exeName) {
     return QStringLiteral("実行形式ファイル名「%1」はフォルダを含まないファイル名にしてください。")
         .arg(ShortName(exeName));
   }
-  // The name is line 1 of the project file: a field that a double quote, a line break or blanks
-  // at either end would cut short, in CP932.
-  const bool holdable = !exeName.contains(u'"') && !exeName.contains(u'\r') &&
-                        !exeName.contains(u'\n') && exeName.trimmed() == exeName &&
-                        Cp932CanHold(exeName);
-  if (!holdable) {
+  // The name is line 1 of the project file, a field that a double quote or blanks at either end
+  // would cut short; it takes what any row of the file takes besides.
+  if (exeName.contains(u'"') || exeName.trimmed() != exeName) {
     return QStringLiteral(
                "実行形式ファイル名「%1」はプロジェクトファイルに書けません。\n"
-               "ダブルクォート、改行、前後の空白、シフトJISにない文字は使えません。")
+               "ダブルクォートと前後の空白は使えません。")
         .arg(ShortName(exeName));
   }
-  return QString();
+  return ProjectNameProblem(exeName);
 }
 
 QString MissingTopScriptMessage() {
@@ -299,11 +296,7 @@ std::optional<ProgramPlan> PlanProgram(QStringList& rows, const QString& project
     case BoundRefusal::None:
       return ProgramPlan{std::move(*measured), plan.indexText};
     case BoundRefusal::TooLittleData: {
-      uint64_t dataLength = 0;
-      for (const MeasuredRow& row : *measured) {
-        dataLength += row.length;
-      }
-      const uint64_t missing = kDataAreaMustExceed + 1 - dataLength;
+      const uint64_t missing = kDataAreaMustExceed + 1 - plan.dataLength;
       if (padding == nullptr) {
         dialogue.Tell(TooLittleDataMessage());
       } else if (dialogue.OfferPadding(TooLittleDataMessage(), missing)) {

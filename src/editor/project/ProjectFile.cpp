@@ -130,15 +130,13 @@ ProjectText ParseProject(const std::string& bytes, const QString& path) {
 }
 
 // The rows to save when another program changed the project file since it was read: every row
-// of ours, then the rows the other program added, in its order. Rows either side removed stay
-// in, so that no name is lost.
-QStringList MergedRows(const QStringList& ours, const std::string& readBytes,
-                       const std::string& diskBytes, const QString& path) {
-  const ProjectText before = ParseProject(readBytes, path);
-  const ProjectText disk = ParseProject(diskBytes, path);
+// of ours, then the rows theirs holds that the file did not hold when it was read, in their order.
+// Rows either side removed stay in, so that no name is lost.
+QStringList MergedRows(const QStringList& ours, const QStringList& read,
+                       const QStringList& theirs) {
   QStringList merged = ours;
-  for (const QString& row : disk.files) {
-    if (!before.files.contains(row) && !merged.contains(row)) {
+  for (const QString& row : theirs) {
+    if (!read.contains(row) && !merged.contains(row)) {
       merged.append(row);
     }
   }
@@ -155,16 +153,20 @@ QString ProjectFileMessage(const QString& path, const QString& why) {
 QString SaveProject(EditorState& state, const QString& path) {
   const QString absolutePath = QFileInfo(path).absoluteFilePath();
   QStringList rows = state.ProjectFiles;
-  QByteArray disk;
+  // The file's bytes now, when this is the project file that was read; empty otherwise.
+  std::string disk;
   const bool readBefore = absolutePath == state.ProjectPath && !state.ProjectBytes.empty();
-  if (readBefore && ReadWholeFile(absolutePath, disk).isEmpty() &&
-      disk.toStdString() != state.ProjectBytes) {
-    if (!ParseProject(disk.toStdString(), absolutePath).error.isEmpty()) {
+  if (QByteArray read; readBefore && ReadWholeFile(absolutePath, read).isEmpty()) {
+    disk = read.toStdString();
+  }
+  if (!disk.empty() && disk != state.ProjectBytes) {
+    const ProjectText theirs = ParseProject(disk, absolutePath);
+    if (!theirs.error.isEmpty()) {
       return ProjectFileMessage(
           path, QStringLiteral("読み込んだ後にほかのプログラムがプロジェクトファイルでない内容に"
                                "書き換えました。"));
     }
-    rows = MergedRows(rows, state.ProjectBytes, disk.toStdString(), absolutePath);
+    rows = MergedRows(rows, ParseProject(state.ProjectBytes, absolutePath).files, theirs.files);
   }
   if (rows.size() > EditorState::kMaxProjectFiles) {
     return ProjectFileMessage(path, QStringLiteral("ファイル名は %1 個までしか登録できません。")
@@ -188,7 +190,7 @@ QString SaveProject(EditorState& state, const QString& path) {
     text += name + QStringLiteral("\r\n");
   }
   const std::string bytes = EncodeCp932(text);
-  if (!readBefore || disk.toStdString() != bytes) {
+  if (disk != bytes) {
     const QString why = WriteWholeFile(path, bytes);
     if (!why.isEmpty()) {
       return ProjectFileMessage(path, why);
