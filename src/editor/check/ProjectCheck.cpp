@@ -5,10 +5,10 @@
 
 #include "common/Files.h"
 #include "common/Paths.h"
+#include "editor/check/ScriptChecker.h"
 #include "editor/compile/CompileAndRun.h"
 #include "editor/compile/Compiler.h"
 #include "editor/compile/ReferenceScanner.h"
-#include "editor/check/ScriptChecker.h"
 
 namespace {
 
@@ -65,12 +65,13 @@ std::vector<Finding> CheckProject(const EditorState& state) {
   ScanProjectScripts(scan, state.ProjectFolder);
   QStringList packed;
   for (const QString& row : std::as_const(scanned)) {
+    // Rows of the project were looked at above; only the names the scan added are new.
     const auto origin = scan.origins.constFind(row);
-    const QString problem = RowProblem(state.ProjectFolder, row);
+    const QString problem =
+        origin == scan.origins.constEnd() ? QString() : RowProblem(state.ProjectFolder, row);
     if (problem.isEmpty()) {
       packed.append(row);
-    } else if (origin != scan.origins.constEnd() &&
-               !FileFoundAt(findings, origin->script, origin->line)) {
+    } else if (!FileFoundAt(findings, origin->script, origin->line)) {
       findings.push_back(
           {origin->script, origin->line, FindingKind::MissingFile,
            problem + QStringLiteral("（ビルドはこの行の名前をまとめようとします）")});
