@@ -68,6 +68,9 @@ QImage LoadPicture(const QString& name) {
       }
     }
   }
+  if (!decoded.hasAlphaChannel()) {
+    return decoded.convertToFormat(QImage::Format_RGB32);
+  }
   // Transparent parts of a GIF show the surface's black background.
   QImage picture = BlackImage(decoded.width(), decoded.height());
   QPainter painter(&picture);
