@@ -26,6 +26,8 @@ packages=(
   clang libclang-rt-14-dev llvm
   # measuring the loudness of captured sound in the benchmarks
   sox
+  # timing the frames a window shows after a click (bench/frame-pacing.sh)
+  libxdamage-dev libxtst-dev
   # the test that no source file includes itself back through others
   python3
   # checking the Debian package on a clean system (packaging/check-package.sh)

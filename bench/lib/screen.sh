@@ -2,12 +2,12 @@
 
 # inside_xvfb WIDTHxHEIGHT SCRIPT ARGUMENTS...: runs the script again, with its arguments, under
 # an Xvfb server of its own with a screen of that size, unless it runs inside one already; returns
-# only there.
+# only there. Qt's programs draw on that server, whatever platform the caller chose for others.
 inside_xvfb() {
   local size=$1
   shift
   if [ -z "${BENCH_INSIDE_XVFB:-}" ]; then
-    export BENCH_INSIDE_XVFB=1
+    export BENCH_INSIDE_XVFB=1 QT_QPA_PLATFORM=xcb
     exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
   fi
 }

@@ -15,8 +15,6 @@ void SleepMilliseconds(int64_t milliseconds) {
   }
 }
 
-void SleepFractionalMilliseconds(double milliseconds) {
-  if (milliseconds > 0) {
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
-  }
+void SleepUntil(FrameMark moment) {
+  std::this_thread::sleep_until(moment);
 }

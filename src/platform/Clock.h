@@ -16,5 +16,5 @@ inline FrameMark FrameClock() {
   return std::chrono::steady_clock::now();
 }
 
-// Suspends the thread for a duration given in fractions of a millisecond; no events are handled.
-void SleepFractionalMilliseconds(double milliseconds);
+// Suspends the thread until the moment given; no events are handled.
+void SleepUntil(FrameMark moment);

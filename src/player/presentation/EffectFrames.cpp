@@ -7,17 +7,18 @@
 #include "player/presentation/ScreenCopies.h"
 
 void RunFrames(const EffectFrames& frames) {
+  FrameMark mark = FrameClock();
   for (const EffectFrame& frame : frames) {
     if (frame.prepare) {
       frame.prepare();
+      mark = FrameClock();
     }
-    const FrameMark mark = FrameClock();
     frame.draw();
-    if (frame.yieldFirst) {
+    PresentFore();
+    if (frame.yields) {
       YieldToEvents();
     }
-    PresentFore();
-    PaceFrame(mark, frame.frameMs);
+    mark = PaceFrame(mark, frame.frameMs);
   }
 }
 

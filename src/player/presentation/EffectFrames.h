@@ -12,15 +12,18 @@ struct EffectFrame {
   std::function<void()> prepare;
   // The drawing of the frame, timed as part of it.
   std::function<void()> draw;
-  // Whether the window handles its events once before Fore is presented.
-  bool yieldFirst = true;
+  // Whether the window handles its events once more, right after Fore is presented. Presenting
+  // first puts the frame on the screen as soon as it is drawn, whatever the handlers take.
+  bool yields = true;
   // The least duration of the frame in milliseconds, as PaceFrame scales it.
   int frameMs = 0;
 };
 
 using EffectFrames = std::vector<EffectFrame>;
 
-// Runs the frames in order: prepare, take the frame's mark, draw, (yield,) present Fore, pace.
+// Runs the frames in order: prepare, take the frame's mark, draw, present Fore, (yield,) pace.
+// A frame without preparation takes the mark PaceFrame gave the frame before it, so frames follow
+// each other at their exact times.
 void RunFrames(const EffectFrames& frames);
 
 // The whole drawing size (ScreenWidth x ScreenHeight) rounded to whole pixels.

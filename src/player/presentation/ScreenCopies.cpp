@@ -33,15 +33,20 @@ void ShowPage() {
   PresentFore();
 }
 
-void PaceFrame(FrameMark mark, int frameMs) {
+FrameMark PaceFrame(FrameMark mark, int frameMs) {
   const PlayerState& s = State();
-  const double elapsed = std::chrono::duration<double, std::milli>(FrameClock() - mark).count();
+  const FrameMark now = FrameClock();
+  const double elapsed = std::chrono::duration<double, std::milli>(now - mark).count();
   const double remaining = elapsed < frameMs ? frameMs - elapsed : 0;
   const double scale = s.ScreenWidth > 0 && s.ScreenHeight > 0
                            ? (640 / s.ScreenWidth) * (480 / s.ScreenHeight)
                            : 1.0;
   // The scale grows as the drawing size shrinks; a window of a few pixels would wait minutes.
   constexpr double kLongestFrameMs = 100;
-  SleepFractionalMilliseconds(std::min(remaining * scale, kLongestFrameMs));
+  const double sleep = std::min(remaining * scale, kLongestFrameMs);
+  const FrameMark end = now + std::chrono::duration_cast<FrameMark::duration>(
+                                  std::chrono::duration<double, std::milli>(sleep));
+  SleepUntil(end);
   YieldToEvents();
+  return sleep > 0 ? end : FrameClock();
 }
