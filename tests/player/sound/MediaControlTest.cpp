@@ -37,8 +37,12 @@ TEST_F(MediaControlTest, PlayingLastsExactlyToTheEndOfThePiece) {
   while (MusicMode() == QLatin1String("playing")) {
     WaitForAudio(0.02);
   }
-  const double played =
-      static_cast<double>(CaptureMark() - start) / kCaptureFrameBytes / kCaptureRate;
+  // The piece sounds a note at its very start, once the synthesiser has loaded; from there the
+  // mode stays "playing" for the piece's two seconds and no longer.
+  const std::vector<int16_t> samples = CapturedSince(start);
+  const std::vector<double> onsets = Onsets(samples);
+  ASSERT_FALSE(onsets.empty());
+  const double played = static_cast<double>(samples.size()) / 2 / kCaptureRate - onsets.front();
   EXPECT_GT(played, 1.95);
   EXPECT_LT(played, 2.25);
 
