@@ -17,16 +17,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build}" && pwd)
-rounds=${2:-9}
-
 . "$here/bench/lib/screen.sh"
-inside_xvfb 660x500 "$0" "$build" "$rounds"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export ZUNTA_WINDOWS_DIR=$work/windows
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+player_on_screen "$0" "$@"
 text='はじめのページです。クリックで次へ進みます。'
 
 # Two novels: the page alone, and the page after <PlayBGM>.

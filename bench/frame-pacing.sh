@@ -18,16 +18,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build}" && pwd)
-rounds=${2:-9}
-
 . "$here/bench/lib/screen.sh"
-inside_xvfb 660x500 "$0" "$build" "$rounds"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export ZUNTA_WINDOWS_DIR=$work/windows
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+player_on_screen "$0" "$@"
 
 cp "$here/samples/demo/bg.jpg" "$here/samples/demo/night.gif" "$work/"
 printf '%s\r\n' '<Image Load:bg.jpg:>' '<Image Draw:0:0:640:480:0:0:>' '<Image Update:0:>' \

@@ -12,6 +12,21 @@ inside_xvfb() {
   fi
 }
 
+# player_on_screen SCRIPT [BUILD FOLDER] [ROUNDS]: the set-up of a measurement of the player on a
+# 660 x 500 screen: runs the script under an Xvfb of its own (see inside_xvfb), then sets build
+# (default: the build folder beside bench/) and rounds (default 9), and makes a work folder,
+# removed on exit, that holds the player's window records; sound goes nowhere unless asked for.
+player_on_screen() {
+  local script=$1
+  build=$(cd "${2:-$here/build}" && pwd)
+  rounds=${3:-9}
+  inside_xvfb 660x500 "$script" "$build" "$rounds"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export ZUNTA_WINDOWS_DIR=$work/windows
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+}
+
 screen_hash() { xwd -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
 now_ns() { date +%s%N; }
 
