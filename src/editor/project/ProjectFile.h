@@ -17,8 +17,8 @@
 // into something else than a project file is not overwritten. A file that would hold exactly
 // what it holds is not written again. Nothing is written lossily: a row or executable name that
 // the file cannot hold is refused, and a folder CP932 cannot hold is written as "." when it is
-// the project file's own folder and is refused otherwise. Returns an empty text on success, else a message naming
-// the file; on failure the state, the file and the settings are left as they were.
+// the project file's own folder and is refused otherwise. Returns an empty text on success, else a
+// message naming the file; on failure the state, the file and the settings are left as they were.
 QString SaveProject(EditorState& state, const QString& path);
 
 // Reads a project file into the state. Fails, saying why in why when given, when the file cannot
