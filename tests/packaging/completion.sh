@@ -2,14 +2,15 @@
 # The bash completion of both programs, run as bash runs it on a Tab: options come from the
 # programs' own --help, then the files each program takes and folders.
 #   completion.sh PROGRAM_DIR COMPLETION_FILE
-set -euo pipefail
-export PATH="$1:$PATH"
+# Completion functions return non-zero when nothing matches, as bash expects: no errexit here.
+export PATH="$(realpath "$1"):$PATH"
+completion=$(realpath "$2")
 source /usr/share/bash-completion/bash_completion
-source "$2"
+source "$completion"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work"
+cd "$work" || exit 1
 mkdir novel
 touch top.txt notes.md demo.QRX old.qrx
 
