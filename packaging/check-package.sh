@@ -4,8 +4,9 @@
 # is a scratch root made by debootstrap from Debian's own packages (made once, then reused);
 # inside it the package goes in with dpkg -i and apt-get install -f, both programs answer --help
 # in English and in Japanese, man shows both manual pages, the installed editor checks and builds
-# the installed sample novel, and the built program plays it to its end under Xvfb, driven by
-# real key strokes. Needs root.
+# the installed sample novel and opens its editing window, and the built program plays it to its
+# end under Xvfb, driven by real key strokes: first without the recommended packages (no sound
+# libraries), then with them. Needs root.
 #   check-package.sh PACKAGE.deb SCRATCH_ROOT
 set -euo pipefail
 
@@ -32,8 +33,11 @@ in_root() {
 }
 
 echo "== installing the package"
+# A root used before loses the package and what it pulled in (the recommended packages are marked
+# as installed automatically below), so that the first play runs without them again.
 in_root 'export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
+  apt-get purge -y -q zunta >/dev/null 2>&1 && apt-get autoremove --purge -y -q >/dev/null
   dpkg -i /tmp/zunta.deb || true
   apt-get install -f -y -q --no-install-recommends
   dpkg -s zunta | grep -E "^(Status|Depends|Recommends):"'
@@ -73,10 +77,30 @@ echo "== the installed editor checks and builds the installed sample novel; the 
 in_root 'export DEBIAN_FRONTEND=noninteractive
   apt-get install -y -q --no-install-recommends xvfb xauth xdotool >/dev/null
   set -e
-  work=$(mktemp -d); export XDG_CONFIG_HOME=$work/config ZUNTA_WINDOWS_DIR=$work/windows SDL_AUDIODRIVER=dummy
+  work=/tmp/zunta-check
+  rm -rf "$work"; mkdir "$work"
+  export XDG_CONFIG_HOME=$work/config ZUNTA_WINDOWS_DIR=$work/windows SDL_AUDIODRIVER=dummy
   cp -r /usr/share/zunta/samples/demo "$work/novel"
   QT_QPA_PLATFORM=offscreen zuntaedit --check "$work/novel/demo.QRX"
   QT_QPA_PLATFORM=offscreen zuntaedit --build "$work/novel/demo.QRX"
   mkdir "$work/reader"; cp "$work/novel/Demo.EXE" "$work/reader/novel"
   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash /tmp/play-to-end.sh "$work/reader/novel"
-  test -f "$work/windows/demo.dat" && echo "played to the end and saved"'
+  test -f "$work/windows/demo.dat" && echo "played to the end and saved"
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c "zuntaedit \"$work/novel/demo.QRX\" &
+    timeout 60 xdotool search --sync --onlyvisible --pid \$! >/dev/null && kill \$!"
+  echo "the editing window opened on the project"'
+
+echo "== with the recommended packages the same program plays with its sound libraries"
+in_root 'export DEBIAN_FRONTEND=noninteractive
+  recommended=$(dpkg-query -W -f="\${Recommends}" zunta | tr -d ,)
+  apt-get install -y -q $recommended >/dev/null
+  apt-mark auto $recommended >/dev/null
+  set -e
+  work=/tmp/zunta-check
+  export XDG_CONFIG_HOME=$work/config ZUNTA_WINDOWS_DIR=$work/windows SDL_AUDIODRIVER=dummy
+  rm -f "$work/windows/demo.dat"
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash /tmp/play-to-end.sh "$work/reader/novel" \
+    2> "$work/errors"
+  cat "$work/errors"
+  if grep "cannot open shared object file" "$work/errors"; then exit 1; fi
+  test -f "$work/windows/demo.dat" && echo "played to the end with sound and saved"'
