@@ -27,7 +27,7 @@
 Plays a novel.
 
   SCRIPT            the first script file, a path from the current folder;
-                    its folder becomes the novel's folder.
+                    its folder becomes the novel&apos;s folder.
   FOLDER            plays the &quot;top.txt&quot; in that folder.
   With neither, plays the &quot;top.txt&quot; beside the player, and without one
   asks for the first script.
@@ -39,7 +39,7 @@ Options:
         <source>  --root フォルダ   ノベルのフォルダ。スクリプトはその中の名前で、
                     そこに &quot;top.txt&quot; があればそれが先です。
 </source>
-        <translation>  --root FOLDER     the novel's folder. The script is a name inside it,
+        <translation>  --root FOLDER     the novel&apos;s folder. The script is a name inside it,
                     and a &quot;top.txt&quot; there comes first.
 </translation>
     </message>
@@ -58,7 +58,7 @@ Options:
     <message>
         <source>  --                これより後はオプションではなくスクリプトの名前です。
 </source>
-        <translation>  --                what follows is the script's name, not options.
+        <translation>  --                what follows is the script&apos;s name, not options.
 </translation>
     </message>
 </context>
@@ -113,7 +113,7 @@ Options:
         <source>    --pad                ファイルの合計が小さすぎるとき、足りない大きさのダミーファイルを
                          作ってプロジェクトに追加します
 </source>
-        <translation>    --pad                when the project's files are too small in total, makes
+        <translation>    --pad                when the project&apos;s files are too small in total, makes
                          a filler file of the missing size and adds it to the
                          project
 </translation>
