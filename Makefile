@@ -20,8 +20,9 @@ run: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target zunta
 	$(BUILD)/bin/zunta samples/demo/top.txt
 
-# Opens the editor on the sample novel's project.
-edit: build
+# Opens the editor on the sample novel's project; builds the two programs alone first.
+edit: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zuntaedit
 	$(BUILD)/bin/zuntaedit samples/demo/demo.QRX
 
 # Tests run without a display or sound card, saves and temporary files in a folder of their own.
@@ -33,8 +34,10 @@ test: build
 bench: build
 	bash bench/run-all.sh $(BUILD)
 
-# A Debian package of both programs, their data, desktop entries, icons and the project file type.
-package: build
+# A Debian package of both programs, their data, manual pages, desktop entries, icons, AppStream
+# metadata, shell completion and the project file type. Builds only what the package holds.
+package: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zunta zuntaedit package_files
 	cd $(BUILD) && cpack -G DEB
 
 # The sanitizer build (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in a folder of its

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   # windows, drawing, pictures, fonts, settings, dialogs
   qt6-base-dev qt6-base-dev-tools
+  # the programs' texts in English for readers whose locale is not Japanese (lrelease, lupdate)
+  qt6-l10n-tools
   # Qt's own buttons and dialogs in Japanese (qtbase_ja)
   qt6-translations-l10n
   # the Caps Lock state for the editor's status bar
@@ -30,8 +32,11 @@ packages=(
   libxdamage-dev libxtst-dev
   # the test that no source file includes itself back through others
   python3
-  # checking the Debian package on a clean system (packaging/check-package.sh)
-  debootstrap
+  # checking the Debian package on a clean system (packaging/check-package.sh), its policy
+  # (lintian), its AppStream metadata (appstreamcli) and its manual pages; compressing them
+  debootstrap lintian appstream man-db gzip
+  # the shell completion's test
+  bash-completion
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <iostream>
 
+#include "common/ProgramTexts.h"
 #include "editor/check/CheckCommand.h"
 #include "editor/compile/BuildCommand.h"
 #include "editor/project/EditorSettings.h"
@@ -15,23 +16,36 @@ namespace {
 // Status of a command line that cannot be used, as other programs on the system use it.
 constexpr int kUsageStatus = 2;
 
-const char kUsage[] =
-    "使い方: zuntaedit [PROJECT.QRX]\n"
-    "       zuntaedit --check PROJECT.QRX\n"
-    "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]\n"
-    "\n"
-    "  PROJECT.QRX            そのプロジェクトの編集画面を開きます（なければ起動画面）\n"
-    "  --check PROJECT.QRX    スクリプトをチェックし、見つけたことを「ファイル:行: 内容」の形で\n"
-    "                         1 件 1 行で表示します。エラーがあれば終了コードは 1 です\n"
-    "  --build PROJECT.QRX    プロジェクトをひとつのプログラムにまとめます（起動はしません）\n"
-    "    --exe NAME           まとめるプログラムの名前\n"
-    "    --pad                ファイルの合計が小さすぎるとき、足りない大きさのダミーファイルを\n"
-    "                         作ってプロジェクトに追加します\n"
-    "  --help                 この説明を表示します\n"
-    "  --version              版を表示します\n";
+// What --help prints, one text per option, so that each option's line is translated on its own;
+// a command line that cannot be used prints it too.
+QString UsageText() {
+  return ProgramText("zuntaedit",
+                     "使い方: zuntaedit [PROJECT.QRX]\n"
+                     "       zuntaedit --check PROJECT.QRX\n"
+                     "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]\n"
+                     "\n"
+                     "  PROJECT.QRX            "
+                     "そのプロジェクトの編集画面を開きます（なければ起動画面）\n") +
+         ProgramText(
+             "zuntaedit",
+             "  --check PROJECT.QRX    スクリプトをチェックし、見つけたことを「ファイル:行: "
+             "内容」の形で\n"
+             "                         1 件 1 行で表示します。エラーがあれば終了コードは 1 "
+             "です\n") +
+         ProgramText("zuntaedit",
+                     "  --build PROJECT.QRX    "
+                     "プロジェクトをひとつのプログラムにまとめます（起動はしません）\n") +
+         ProgramText("zuntaedit", "    --exe NAME           まとめるプログラムの名前\n") +
+         ProgramText("zuntaedit",
+                     "    --pad                "
+                     "ファイルの合計が小さすぎるとき、足りない大きさのダミーファイルを\n"
+                     "                         作ってプロジェクトに追加します\n") +
+         ProgramText("zuntaedit", "  --help                 この説明を表示します\n") +
+         ProgramText("zuntaedit", "  --version              版を表示します\n");
+}
 
 int Help(const QStringList&) {
-  std::cout << kUsage;
+  std::cout << UsageText().toStdString();
   return 0;
 }
 
@@ -68,9 +82,12 @@ int main(int argc, char** argv) {
       }
     }
     if (arguments[0].startsWith(QLatin1String("-")) || arguments.size() > 1) {
-      std::cerr << "zuntaedit: " << arguments.join(u' ').toStdString()
-                << " は使えない引数です。\n\n"
-                << kUsage;
+      std::cerr << "zuntaedit: "
+                << ProgramText("zuntaedit", "%1 は使えない引数です。")
+                       .arg(arguments.join(u' '))
+                       .toStdString()
+                << "\n\n"
+                << UsageText().toStdString();
       return kUsageStatus;
     }
   }

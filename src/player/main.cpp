@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "common/ProgramTexts.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   UseQtJapaneseTexts();
+  UseProgramTexts();
   QApplication::setQuitOnLastWindowClosed(false);
   const QString error = QStringLiteral("ZUNTA - エラー");
   if (!boundProblem.isEmpty()) {

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <iostream>
 
+#include "common/ProgramTexts.h"
 #include "editor/check/ProjectCheck.h"
 #include "editor/project/EditorState.h"
 #include "editor/project/ProjectFile.h"
 
 int RunCheckCommand(const QStringList& arguments) {
   if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-    std::cerr << "使い方: zuntaedit --check PROJECT.QRX" << std::endl;
+    std::cerr << ProgramText("zuntaedit", "使い方: zuntaedit --check PROJECT.QRX").toStdString()
+              << std::endl;
     return 1;
   }
   EditorState state;

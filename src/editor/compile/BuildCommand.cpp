@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <iostream>
 
+#include "common/ProgramTexts.h"
 #include "editor/compile/CompileAndRun.h"
 #include "editor/compile/Compiler.h"
 #include "editor/compile/ConsoleDialogue.h"
@@ -11,7 +12,10 @@
 namespace {
 
 int Usage() {
-  std::cerr << "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]" << std::endl;
+  std::cerr << ProgramText("zuntaedit",
+                           "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]")
+                   .toStdString()
+            << std::endl;
   return 1;
 }
 

@@ -3,12 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString EditorDataFile(const EditorState& state, const QString& name) {
+QStringList EditorDataFolders(const EditorState& state) {
   const QDir program(state.ProgramFolder);
-  for (const QString& candidate :
-       {program.filePath(name), program.filePath(QStringLiteral("../share/zunta/") + name)}) {
-    if (QFileInfo(candidate).isFile()) {
-      return QDir::cleanPath(candidate);
+  QStringList folders;
+  for (const char* relative : {".", "../lib/zunta", "../share/zunta"}) {
+    folders.append(QDir::cleanPath(program.filePath(QLatin1String(relative))) + u'/');
+  }
+  return folders;
+}
+
+QString EditorDataFile(const EditorState& state, const QString& name) {
+  for (const QString& folder : EditorDataFolders(state)) {
+    if (QFileInfo(folder + name).isFile()) {
+      return folder + name;
     }
   }
   return QString();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/ProgramTexts.h"
 #include "platform/Folders.h"
 
 namespace {
@@ -35,31 +36,34 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     } else if (argument.startsWith(QLatin1String("--root="))) {
       line.root = argument.mid(7);
     } else if (argument == QLatin1String("--root")) {
-      line.refused = QStringLiteral("--root の後にフォルダがありません。");
+      line.refused = ProgramText("zunta", "--root の後にフォルダがありません。");
     } else if (line.refused.isEmpty()) {
-      line.refused = QStringLiteral("知らないオプションです: %1").arg(argument);
+      line.refused = ProgramText("zunta", "知らないオプションです: %1").arg(argument);
     }
   }
   return line;
 }
 
 QString UsageText() {
-  return QStringLiteral(
-      "使い方: zunta [オプション] [スクリプト | フォルダ]\n"
-      "ノベルを再生します。\n"
-      "\n"
-      "  スクリプト        最初のスクリプトファイル。今いるフォルダからのパスで、\n"
-      "                    そのファイルのフォルダがノベルのフォルダになります。\n"
-      "  フォルダ          そのフォルダの \"top.txt\" から再生します。\n"
-      "  どちらもなければ、プレイヤーと同じフォルダの \"top.txt\" を再生し、\n"
-      "  それもなければ最初のスクリプトを尋ねます。\n"
-      "\n"
-      "オプション:\n"
-      "  --root フォルダ   ノベルのフォルダ。スクリプトはその中の名前で、\n"
-      "                    そこに \"top.txt\" があればそれが先です。\n"
-      "  -h, --help        この使い方を表示して終わります。\n"
-      "  --version         バージョンを表示して終わります。\n"
-      "  --                これより後はオプションではなくスクリプトの名前です。\n");
+  // One text per option, so that each option's line is translated on its own.
+  return ProgramText("zunta",
+                     "使い方: zunta [オプション] [スクリプト | フォルダ]\n"
+                     "ノベルを再生します。\n"
+                     "\n"
+                     "  スクリプト        最初のスクリプトファイル。今いるフォルダからのパスで、\n"
+                     "                    そのファイルのフォルダがノベルのフォルダになります。\n"
+                     "  フォルダ          そのフォルダの \"top.txt\" から再生します。\n"
+                     "  どちらもなければ、プレイヤーと同じフォルダの \"top.txt\" を再生し、\n"
+                     "  それもなければ最初のスクリプトを尋ねます。\n"
+                     "\n"
+                     "オプション:\n") +
+         ProgramText("zunta",
+                     "  --root フォルダ   ノベルのフォルダ。スクリプトはその中の名前で、\n"
+                     "                    そこに \"top.txt\" があればそれが先です。\n") +
+         ProgramText("zunta", "  -h, --help        この使い方を表示して終わります。\n") +
+         ProgramText("zunta", "  --version         バージョンを表示して終わります。\n") +
+         ProgramText("zunta",
+                     "  --                これより後はオプションではなくスクリプトの名前です。\n");
 }
 
 StartupChoice ChooseFirstScript(const CommandLine& line) {

@@ -120,6 +120,27 @@ TEST_F(TextFilesTest, DataFilesAreFoundBesideTheProgramThenInShare) {
   EXPECT_TRUE(EditorDataFile(state, QStringLiteral("ZUNTA.lib")).isEmpty());
 }
 
+// An installed editor finds the player in ../lib/zunta, a link to the installed player; a copy
+// beside the program (a build folder) comes first.
+TEST_F(TextFilesTest, TheKernelIsFoundThroughALinkInLibThenBesideTheProgramFirst) {
+  QDir(Folder()).mkpath(QStringLiteral("games"));
+  QDir(Folder()).mkpath(QStringLiteral("lib/zunta"));
+  Write(QStringLiteral("games/zunta"), "player");
+  ASSERT_TRUE(QFile::link(QStringLiteral("../../games/zunta"),
+                          Path(QStringLiteral("lib/zunta/ZUNTA.lib"))));
+  EditorState state;
+  state.ProgramFolder = Path(QStringLiteral("games"));
+  const QString kernel = EditorDataFile(state, QStringLiteral("ZUNTA.lib"));
+  EXPECT_EQ(kernel, Path(QStringLiteral("lib/zunta/ZUNTA.lib")));
+  EXPECT_EQ(Read(QStringLiteral("lib/zunta/ZUNTA.lib")), "player");
+  Write(QStringLiteral("games/ZUNTA.lib"), "beside");
+  EXPECT_EQ(EditorDataFile(state, QStringLiteral("ZUNTA.lib")),
+            Path(QStringLiteral("games/ZUNTA.lib")));
+  EXPECT_EQ(EditorDataFolders(state),
+            QStringList({Path(QStringLiteral("games/")), Path(QStringLiteral("lib/zunta/")),
+                         Path(QStringLiteral("share/zunta/"))}));
+}
+
 TEST_F(TextFilesTest, TheProgramFolderIsWhereThisProgramLies) {
   EXPECT_EQ(EditorState().ProgramFolder, QStringLiteral(ZUNTA_BIN_DIR));
 }

@@ -6,9 +6,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <utility>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Files.h"
+#include "player/engine/Startup.h"
 
 namespace {
 
@@ -149,27 +152,45 @@ TEST_F(PlayerBinaryTest, AScriptIsAPathFromTheCurrentFolderAndAFolderPlaysItsTop
   }
 }
 
-// --help and --version answer on standard output and need no display.
-TEST_F(PlayerBinaryTest, HelpAndVersionPrintWithoutAWindow) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    env.remove(name);
-  }
-  const auto run = [&env](const QString& option) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(ZUNTA_BIN_DIR "/zunta", {option});
-    EXPECT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), 0) << option.toStdString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+// --help and --version answer on standard output and need no display. The usage is Japanese under
+// a Japanese locale and English under any other, whichever of the locale variables names it.
+TEST_F(PlayerBinaryTest, HelpAndVersionPrintWithoutAWindowInTheReadersLanguage) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> locale;
+    const char* usage;
+  } cases[] = {
+      {{{"LANG", "ja_JP.UTF-8"}}, "使い方: zunta"},
+      {{{"LANG", "C.UTF-8"}}, "Usage: zunta"},
+      {{}, "Usage: zunta"},
+      {{{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "使い方: zunta"},
+      {{{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, "Usage: zunta"},
+      {{{"LC_MESSAGES", "C"}, {"LC_ALL", "ja_JP.UTF-8"}}, "使い方: zunta"},
   };
-  for (const char* option : {"--help", "-h"}) {
-    const QString usage = run(option);
-    EXPECT_TRUE(usage.startsWith(QStringLiteral("使い方: zunta"))) << usage.toStdString();
-    EXPECT_TRUE(usage.contains("--root")) << usage.toStdString();
+  for (const auto& c : cases) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      env.remove(name);
+    }
+    for (const auto& [name, value] : c.locale) {
+      env.insert(name, value);
+    }
+    const auto run = [&env](const QString& option) {
+      QProcess process;
+      process.setProcessEnvironment(env);
+      process.start(ZUNTA_BIN_DIR "/zunta", {option});
+      EXPECT_TRUE(process.waitForFinished(20000));
+      EXPECT_EQ(process.exitCode(), 0) << option.toStdString();
+      return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    for (const char* option : {"--help", "-h"}) {
+      const QString usage = run(option);
+      EXPECT_TRUE(usage.startsWith(QString::fromUtf8(c.usage))) << usage.toStdString();
+      EXPECT_TRUE(usage.contains("--root")) << usage.toStdString();
+    }
+    EXPECT_TRUE(
+        QRegularExpression("^zunta \\d+\\.\\d+\\.\\d+\n$").match(run("--version")).hasMatch());
   }
-  EXPECT_TRUE(
-      QRegularExpression("^zunta \\d+\\.\\d+\\.\\d+\n$").match(run("--version")).hasMatch());
 }
 
 TEST_F(PlayerBinaryTest, UnknownOptionsAreRefusedWithTheUsageNotTakenAsScripts) {
@@ -178,8 +199,8 @@ TEST_F(PlayerBinaryTest, UnknownOptionsAreRefusedWithTheUsageNotTakenAsScripts) 
        {QStringList{"--bogus", "top.txt"}, QStringList{"-x"}, QStringList{"top.txt", "--root"}}) {
     const Outcome outcome = RunWith(arguments, Novel());
     EXPECT_EQ(outcome.status, 2) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("使い方: zunta")))
-        << outcome.errors.toStdString();
+    // The usage in the reader's language, which this test shares with the player.
+    EXPECT_TRUE(outcome.errors.contains(UsageText())) << outcome.errors.toStdString();
     EXPECT_TRUE(outcome.out.isEmpty());
   }
   EXPECT_FALSE(QFileInfo::exists(Windows() + "/played.dat"));
