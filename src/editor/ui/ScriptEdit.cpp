@@ -169,7 +169,8 @@ void ScriptEdit::PaintGutter(QPaintEvent* event) {
   const QPalette& colours = palette();
   painter.fillRect(event->rect(), colours.color(QPalette::Window));
   painter.setFont(font());
-  const int caretLine = textCursor().blockNumber();
+  // A disabled box holds no open file: no line is the caret's.
+  const int caretLine = isEnabled() ? textCursor().blockNumber() : -1;
   const int width = gutter_->width() - kGutterMargin;
   const int lineHeight = fontMetrics().height();
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {

@@ -67,7 +67,7 @@ StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent),
   recent_->setGeometry(Px(240), Px(1140), Px(5340), Px(1560));
   recent_->setHeaderLabels({QStringLiteral("最近のノベル"), QStringLiteral("フォルダ")});
   recent_->setRootIsDecorated(false);
-  recent_->setColumnWidth(0, Px(1800));
+  recent_->setColumnWidth(0, Px(2400));
   recent_->installEventFilter(this);
   removeRecent_ = new QPushButton(QStringLiteral("一覧から削除"), continueLastNovel_);
   removeRecent_->setGeometry(Px(5700), Px(1140), Px(1320), Px(450));
@@ -128,6 +128,7 @@ void StartDialog::FillRecentList() {
     auto* item = new QTreeWidgetItem(recent_);
     item->setData(0, Qt::UserRole, path);
     item->setText(1, QDir::toNativeSeparators(project.absolutePath()));
+    item->setToolTip(0, path);
     item->setToolTip(1, path);
     if (project.isFile()) {
       item->setText(0, project.completeBaseName());
