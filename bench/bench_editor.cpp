@@ -1,8 +1,11 @@
-// The editor: opening a 5000-line script in the editing window with its highlighting, a key
-// typed at the end of that script, and RebuildFileList on a project file of 10000 names.
+// The editor: opening a 5000-line script in the editing window with its highlighting and line
+// numbers, a key typed at the end of that script, a command typed in its middle with completion
+// offering and narrowing the commands (wrapping off and on), and RebuildFileList on a project file
+// of 10000 names.
 // (The start dialog's time from exec to the screen is measured by start-dialog.sh.)
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSettings>
@@ -10,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "common/Cp932.h"
@@ -94,6 +98,50 @@ void BM_KeyTypedAtTheEndOf5000Lines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeyTypedAtTheEndOf5000Lines)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Keys that type the start of a command and take it back: the completion opens on "<", narrows
+// on "S" and "e", and closes as the line loses its "<". The status bar's argument hint and the
+// line numbers follow every key.
+void BM_CommandTypedWithCompletionIn5000Lines(benchmark::State& state) {
+  ScriptWindow window;
+  window.Open();
+  if (state.range(0) == 1) {
+    window.Window().WordWrapAction()->trigger();
+  }
+  ScriptEdit* text = window.Window().Text1();
+  text->setFocus();
+  QTextCursor middle(text->document()->findBlockByNumber(2500));
+  middle.movePosition(QTextCursor::EndOfBlock);
+  text->setTextCursor(middle);
+  text->centerCursor();
+  const struct {
+    Qt::Key key;
+    const char* text;
+  } keys[] = {{Qt::Key_Less, "<"},     {Qt::Key_S, "S"},        {Qt::Key_E, "e"},
+              {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}};
+  size_t next = 0;
+  bool offered = false;
+  for (auto _ : state) {
+    const auto& key = keys[next];
+    next = (next + 1) % std::size(keys);
+    QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, QString::fromLatin1(key.text));
+    QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, QString::fromLatin1(key.text));
+    QApplication::sendEvent(text, &press);
+    QApplication::sendEvent(text, &release);
+    QCoreApplication::processEvents();
+    offered = offered || text->Completer()->popup()->isVisible();
+  }
+  text->Completer()->popup()->hide();
+  if (!offered || text->document()->blockCount() != 5000) {
+    state.SkipWithError("the completion was not offered");
+  }
+}
+BENCHMARK(BM_CommandTypedWithCompletionIn5000Lines)
+    ->ArgName("wrap")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 void BM_RebuildFileListOf10000Names(benchmark::State& state) {
   QStandardPaths::setTestModeEnabled(true);

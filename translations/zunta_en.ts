@@ -61,6 +61,22 @@ Options:
         <translation>  --                what follows is the script&apos;s name, not options.
 </translation>
     </message>
+    <message>
+        <source>--line の行番号は 1 から %1 までの整数です: %2</source>
+        <translation>--line needs a whole number from 1 to %1: %2</translation>
+    </message>
+    <message>
+        <source>--line の後に行番号がありません。</source>
+        <translation>--line needs a line number after it.</translation>
+    </message>
+    <message>
+        <source>  --line 行番号     最初のスクリプトをその行（1 から数えます）から再生します。
+                    --root と一緒なら、名前のスクリプトが &quot;top.txt&quot; より先です。
+</source>
+        <translation>  --line LINE       start the first script at that line (counted from 1).
+                    With --root, the script named comes before &quot;top.txt&quot;.
+</translation>
+    </message>
 </context>
 <context>
     <name>zuntaedit</name>

@@ -6,13 +6,17 @@
 
 namespace {
 
-#define ZUNTA_LITERAL(literal, handler, arguments) QLatin1StringView(literal),
+#define ZUNTA_LITERAL(literal, handler, arguments, names) QLatin1StringView(literal),
 const QLatin1StringView kLiterals[] = {ZUNTA_COMMANDS(ZUNTA_LITERAL)};
 #undef ZUNTA_LITERAL
 
-#define ZUNTA_ARGUMENTS(literal, handler, arguments) QLatin1StringView(arguments),
+#define ZUNTA_ARGUMENTS(literal, handler, arguments, names) QLatin1StringView(arguments),
 const QLatin1StringView kArguments[] = {ZUNTA_COMMANDS(ZUNTA_ARGUMENTS)};
 #undef ZUNTA_ARGUMENTS
+
+#define ZUNTA_NAMES(literal, handler, arguments, names) names,
+const char* const kArgumentNames[] = {ZUNTA_COMMANDS(ZUNTA_NAMES)};
+#undef ZUNTA_NAMES
 
 // The rows of the table by the character after their literal's "<", each list in table order.
 const std::array<std::vector<int>, 128>& RowsBySecondCharacter() {
@@ -72,4 +76,42 @@ QLatin1StringView CommandLiteral(int k) {
 
 QLatin1StringView CommandArguments(int k) {
   return kArguments[k];
+}
+
+QStringList CommandArgumentNames(int k) {
+  const QString names = QString::fromUtf8(kArgumentNames[k]);
+  return names.isEmpty() ? QStringList() : names.split(u'|');
+}
+
+QString ArgKindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::Text:
+      return QStringLiteral("文字");
+    case ArgKind::Number:
+      return QStringLiteral("数値");
+    case ArgKind::Integer:
+      return QStringLiteral("整数");
+    case ArgKind::Variable:
+      return QStringLiteral("変数 0〜99");
+    case ArgKind::Jump:
+      return QStringLiteral("行");
+    case ArgKind::Script:
+      return QStringLiteral("スクリプト");
+    case ArgKind::StartLine:
+      return QStringLiteral("開始行");
+    case ArgKind::Picture:
+      return QStringLiteral("画像ファイル");
+    case ArgKind::Music:
+      return QStringLiteral("MIDI ファイル");
+    case ArgKind::Sound:
+      return QStringLiteral("WAV ファイル");
+    case ArgKind::SaveName:
+      return QStringLiteral("セーブ名");
+    case ArgKind::ChoiceCount:
+      return QStringLiteral("選択肢の数 1〜5");
+    case ArgKind::LoopHead:
+    case ArgKind::LoopEnd:
+      return QStringLiteral("ループ番号");
+  }
+  return QString();
 }

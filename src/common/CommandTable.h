@@ -1,81 +1,85 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The script commands, one row each, in the order a line is tested against them: the first
 // literal that the line contains names its command. Where one literal contains another the
 // longer comes first ("<SelectEX" before "<Select", "<PlaySEASync" before "<PlaySE").
-// X(literal, handler, arguments): the player binds each row to its handler; the editor's
-// highlighting, the scanner and the script checker read the literals and the arguments, so none
-// of them can disagree with the player. The arguments are one letter per argument, in order, as
-// ArgKind below spells them.
-#define ZUNTA_COMMANDS(X)                                    \
-  X("<File Change to", FileChangeTo, "FE")                   \
-  X("<Image Load", ImageLoad, "G")                           \
-  X("<Splite Load", SpliteLoad, "G")                         \
-  X("<Image Draw", ImageDraw, "NNNNNN")                      \
-  X("<Image Update", ImageUpdateCommand, "N")                \
-  X("<SelectEX", SelectEX, "CTJTJTJTJTJ")                    \
-  X("<Select", Select, "CTJTJTJTJTJ")                        \
-  X("<Jump to", JumpTo, "J")                                 \
-  X("<Wait Keys>", WaitKeys, "")                             \
-  X("<Wait KeyIn>", WaitKeyIn, "")                           \
-  X("<Wait Mouse>", WaitMouse, "")                           \
-  X("<Save", Save, "A")                                      \
-  X("<Load", Load, "A")                                      \
-  X("<PlayBGM", PlayBGM, "M")                                \
-  X("<PlaySEASync", PlaySEASync, "W")                        \
-  X("<PlaySE", PlaySE, "W")                                  \
-  X("<SetStringsWithDefault", SetStringsWithDefault, "VTTT") \
-  X("<SetStrings", SetStrings, "VTT")                        \
-  X("<CompStr", CompStr, "TTJJ")                             \
-  X("<AutoSetStr", AutoSetStr, "VT")                         \
-  X("<SetFlag", SetFlag, "VN")                               \
-  X("<JumpByFlag", JumpByFlag, "VNJJ")                       \
-  X("<JumpByMouseBuffer", JumpByMouseBuffer, "NJJ")          \
-  X("<Locate", Locate, "NN")                                 \
-  X("<SetTextArea", SetTextAreaCommand, "NNNN")              \
-  X("<SetFontSize", SetFontSize, "N")                        \
-  X("<SetFontColor", SetFontColor, "NNN")                    \
-  X("<PutText", PutTextCommand, "T")                         \
-  X("<ClearBuffer>", ClearBuffer, "")                        \
-  X("<ClearMouseBuffer>", ClearMouseBuffer, "")              \
-  X("<END>", End, "")                                        \
-  X("<SetCaption", SetCaption, "T")                          \
-  X("<Hold", Hold, "N")                                      \
-  X("<Splite Draw", SpliteDraw, "NNNN")                      \
-  X("<CalcFlags", CalcFlags, "TVN")                          \
-  X("<CheckKeyBuffer", CheckKeyBuffer, "JJ")                 \
-  X("<ClearKeyBuffer>", ClearKeyBuffer, "")                  \
-  X("<ClearSpliteBuffer>", ClearSpliteBuffer, "")            \
-  X("<FontChange", FontChange, "T")                          \
-  X("<SetFontShadowColor", SetFontShadowColor, "NNN")        \
-  X("<SetShadowOffset", SetShadowOffset, "NN")               \
-  X("<SetFontBold", SetFontBold, "N")                        \
-  X("<SetFontItalic", SetFontItalic, "N")                    \
-  X("<LetKeyBuffer", LetKeyBuffer, "V")                      \
-  X("<LetMouseBuffer", LetMouseBuffer, "V")                  \
-  X("<CompNum", CompNum, "NNV")                              \
-  X("<GetTickCount", GetTickCountCommand, "V")               \
-  X("<PosInit>", PosInitCommand, "")                         \
-  X("<PTO>", PTOCommand, "")                                 \
-  X("<BeginLoop", BeginLoop, "IIH")                          \
-  X("<EndLoop", EndLoop, "K")                                \
-  X("<InRect", InRect, "IIIIJ")                              \
-  X("<ChangeWindowSize", ChangeWindowSizeCommand, "II")      \
-  X("<DispEffect", DispEffect, "II")                         \
-  X("<StepText", StepText, "N")                              \
-  X("<SetCharSpace", SetCharSpace, "NN")                     \
-  X("<EnableMessageSkip", EnableMessageSkip, "N")            \
-  X("<AutoPTO", AutoPTOCommand, "N")                         \
-  X("<Image Show", ImageShow, "GN")                          \
-  X("<DownToneD", DownToneD, "NNNN")                         \
-  X("<DownTone", DownTone, "NNN")                            \
-  X("<SetSelectPos", SetSelectPos, "NNN")                    \
-  X("<SpliteDownTone", SpliteDownTone, "NNN")                \
-  X("<JumpAtClose", JumpAtClose, "J")                        \
-  X("<DisabledRightClick", DisabledRightClick, "N")
+// X(literal, handler, arguments, names): the player binds each row to its handler; the editor's
+// highlighting, completion, the scanner and the script checker read the literals and the
+// arguments, so none of them can disagree with the player. The arguments are one letter per
+// argument, in order, as ArgKind below spells them; the names (UTF-8, separated by "|") say what
+// each argument is to the author.
+#define ZUNTA_COMMANDS(X)                                                                   \
+  X("<File Change to", FileChangeTo, "FE", "ファイル|行")                                   \
+  X("<Image Load", ImageLoad, "G", "ファイル")                                              \
+  X("<Splite Load", SpliteLoad, "G", "ファイル")                                            \
+  X("<Image Draw", ImageDraw, "NNNNNN", "左|上|右|下|x|y")                                  \
+  X("<Image Update", ImageUpdateCommand, "N", "効果")                                       \
+  X("<SelectEX", SelectEX, "CTJTJTJTJTJ",                                                   \
+    "数|選択肢1|行1|選択肢2|行2|選択肢3|行3|選択肢4|行4|選択肢5|行5")                       \
+  X("<Select", Select, "CTJTJTJTJTJ",                                                       \
+    "数|選択肢1|行1|選択肢2|行2|選択肢3|行3|選択肢4|行4|選択肢5|行5")                       \
+  X("<Jump to", JumpTo, "J", "行")                                                          \
+  X("<Wait Keys>", WaitKeys, "", "")                                                        \
+  X("<Wait KeyIn>", WaitKeyIn, "", "")                                                      \
+  X("<Wait Mouse>", WaitMouse, "", "")                                                      \
+  X("<Save", Save, "A", "名前")                                                             \
+  X("<Load", Load, "A", "名前")                                                             \
+  X("<PlayBGM", PlayBGM, "M", "ファイル")                                                   \
+  X("<PlaySEASync", PlaySEASync, "W", "ファイル")                                           \
+  X("<PlaySE", PlaySE, "W", "ファイル")                                                     \
+  X("<SetStringsWithDefault", SetStringsWithDefault, "VTTT", "変数|見出し|説明|初めの文字") \
+  X("<SetStrings", SetStrings, "VTT", "変数|見出し|説明")                                   \
+  X("<CompStr", CompStr, "TTJJ", "文字1|文字2|等しいとき|違うとき")                         \
+  X("<AutoSetStr", AutoSetStr, "VT", "変数|文字")                                           \
+  X("<SetFlag", SetFlag, "VN", "変数|値")                                                   \
+  X("<JumpByFlag", JumpByFlag, "VNJJ", "変数|値|等しいとき|違うとき")                       \
+  X("<JumpByMouseBuffer", JumpByMouseBuffer, "NJJ", "値|等しいとき|違うとき")               \
+  X("<Locate", Locate, "NN", "x|y")                                                         \
+  X("<SetTextArea", SetTextAreaCommand, "NNNN", "上|左|下|右")                              \
+  X("<SetFontSize", SetFontSize, "N", "大きさ")                                             \
+  X("<SetFontColor", SetFontColor, "NNN", "赤|緑|青")                                       \
+  X("<PutText", PutTextCommand, "T", "文字")                                                \
+  X("<ClearBuffer>", ClearBuffer, "", "")                                                   \
+  X("<ClearMouseBuffer>", ClearMouseBuffer, "", "")                                         \
+  X("<END>", End, "", "")                                                                   \
+  X("<SetCaption", SetCaption, "T", "文字")                                                 \
+  X("<Hold", Hold, "N", "ミリ秒")                                                           \
+  X("<Splite Draw", SpliteDraw, "NNNN", "x|y|幅|高さ")                                      \
+  X("<CalcFlags", CalcFlags, "TVN", "演算子|変数|値")                                       \
+  X("<CheckKeyBuffer", CheckKeyBuffer, "JJ", "あるとき|ないとき")                           \
+  X("<ClearKeyBuffer>", ClearKeyBuffer, "", "")                                             \
+  X("<ClearSpliteBuffer>", ClearSpliteBuffer, "", "")                                       \
+  X("<FontChange", FontChange, "T", "書体")                                                 \
+  X("<SetFontShadowColor", SetFontShadowColor, "NNN", "赤|緑|青")                           \
+  X("<SetShadowOffset", SetShadowOffset, "NN", "x|y")                                       \
+  X("<SetFontBold", SetFontBold, "N", "1で太字")                                            \
+  X("<SetFontItalic", SetFontItalic, "N", "1で斜体")                                        \
+  X("<LetKeyBuffer", LetKeyBuffer, "V", "変数")                                             \
+  X("<LetMouseBuffer", LetMouseBuffer, "V", "変数")                                         \
+  X("<CompNum", CompNum, "NNV", "数値1|数値2|変数")                                         \
+  X("<GetTickCount", GetTickCountCommand, "V", "変数")                                      \
+  X("<PosInit>", PosInitCommand, "", "")                                                    \
+  X("<PTO>", PTOCommand, "", "")                                                            \
+  X("<BeginLoop", BeginLoop, "IIH", "最初|最後|ループ番号")                                 \
+  X("<EndLoop", EndLoop, "K", "ループ番号")                                                 \
+  X("<InRect", InRect, "IIIIJ", "左|上|右|下|行")                                           \
+  X("<ChangeWindowSize", ChangeWindowSizeCommand, "II", "幅|高さ")                          \
+  X("<DispEffect", DispEffect, "II", "種類|向き")                                           \
+  X("<StepText", StepText, "N", "1で1文字ずつ")                                             \
+  X("<SetCharSpace", SetCharSpace, "NN", "x|y")                                             \
+  X("<EnableMessageSkip", EnableMessageSkip, "N", "1で飛ばせる")                            \
+  X("<AutoPTO", AutoPTOCommand, "N", "1で行ごと")                                           \
+  X("<Image Show", ImageShow, "GN", "ファイル|効果")                                        \
+  X("<DownToneD", DownToneD, "NNNN", "赤|緑|青|効果")                                       \
+  X("<DownTone", DownTone, "NNN", "赤|緑|青")                                               \
+  X("<SetSelectPos", SetSelectPos, "NNN", "x|y|行の間隔")                                   \
+  X("<SpliteDownTone", SpliteDownTone, "NNN", "赤|緑|青")                                   \
+  X("<JumpAtClose", JumpAtClose, "J", "行")                                                 \
+  X("<DisabledRightClick", DisabledRightClick, "N", "1で無効")
 
 // "<Include:NAME:>" is no command: the player passes over a line holding it, but the editor's
 // scanner packs the script NAME (and all it leads to) into the built program, for scripts that the
@@ -124,3 +128,9 @@ enum class ArgKind : char {
 
 // The arguments of row k, one ArgKind letter each.
 QLatin1StringView CommandArguments(int k);
+
+// The names of the arguments of row k, one per letter of CommandArguments(k).
+QStringList CommandArgumentNames(int k);
+
+// What an argument of the kind is, in the words the editor shows the author.
+QString ArgKindName(ArgKind kind);

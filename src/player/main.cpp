@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 
 #include "common/ProgramTexts.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
   PlayerWindow window;
   window.ChangeWindowSize(639, 479);
   window.show();
-  QTimer::singleShot(0, RunPlay);
+  // --line starts play inside the first script; a bound executable always starts at its top.
+  const int firstIndex = std::max(line.firstLine, 1) - 1;
+  QTimer::singleShot(0, [firstIndex] { RunPlay(firstIndex); });
   return QApplication::exec();
 }

@@ -57,7 +57,7 @@ QStringList Read(const QStringList& keys) {
 // Writes the records into a copy of the store's file beside it, reads the copy back under a name
 // Qt has not seen (Qt keeps the files it wrote in memory), and only then puts it in place of the
 // file: Qt's own writing can replace a file with an empty one when the disk fills up.
-void Write(const std::initializer_list<std::pair<QString, QString>> records) {
+void Write(const QList<std::pair<QString, QString>>& records) {
   if (!StoreUsable()) {
     return;
   }
@@ -103,12 +103,52 @@ QString SettingsStoreProblem() {
       .arg(ShortName(path));
 }
 
+QString SettingsFolder() {
+  return QFileInfo(StoreFiles().front()).absolutePath();
+}
+
 QString ReadLastProject() {
   return Read({QStringLiteral("ContinuingFile/Name")}).front();
 }
 
+namespace {
+
+QString RecentKey(int k) {
+  return QStringLiteral("RecentProjects/%1").arg(k + 1);
+}
+
+// Writes the list of recent projects, with further records; the places it leaves empty are
+// written empty.
+void WriteRecent(const QStringList& projects, QList<std::pair<QString, QString>> records) {
+  for (int k = 0; k < kRecentProjects; ++k) {
+    records.append({RecentKey(k), projects.value(k)});
+  }
+  Write(records);
+}
+
+}  // namespace
+
 void WriteLastProject(const QString& projectPath) {
-  Write({{QStringLiteral("ContinuingFile/Name"), projectPath}});
+  QStringList recent = ReadRecentProjects();
+  recent.removeAll(projectPath);
+  recent.prepend(projectPath);
+  WriteRecent(recent, {{QStringLiteral("ContinuingFile/Name"), projectPath}});
+}
+
+QStringList ReadRecentProjects() {
+  QStringList keys;
+  for (int k = 0; k < kRecentProjects; ++k) {
+    keys.append(RecentKey(k));
+  }
+  QStringList projects = Read(keys);
+  projects.removeAll(QString());
+  return projects;
+}
+
+void RemoveRecentProject(const QString& projectPath) {
+  QStringList recent = ReadRecentProjects();
+  recent.removeAll(projectPath);
+  WriteRecent(recent, {});
 }
 
 EditorFontRecord ReadEditorFont() {
@@ -118,4 +158,16 @@ EditorFontRecord ReadEditorFont() {
 
 void WriteEditorFont(const EditorFontRecord& font) {
   Write({{QStringLiteral("Font/Name"), font.name}, {QStringLiteral("Font/Size"), font.size}});
+}
+
+EditorViewRecord ReadEditorView() {
+  const QStringList values =
+      Read({QStringLiteral("View/LineNumbers"), QStringLiteral("View/WordWrap")});
+  return {values[0] != QLatin1String("0"), values[1] == QLatin1String("1")};
+}
+
+void WriteEditorView(const EditorViewRecord& view) {
+  const auto text = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+  Write({{QStringLiteral("View/LineNumbers"), text(view.lineNumbers)},
+         {QStringLiteral("View/WordWrap"), text(view.wordWrap)}});
 }

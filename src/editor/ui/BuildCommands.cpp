@@ -1,5 +1,6 @@
 #include "editor/ui/BuildCommands.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 
@@ -9,6 +10,7 @@
 #include "editor/ui/EditingWindow.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/MakeAsDialog.h"
+#include "editor/ui/NewTexts.h"
 
 namespace {
 
@@ -33,6 +35,32 @@ void CompileAndRunInWindow(EditingWindow& window) {
       !QProcess::startDetached(outcome.program, {}, window.State().ProjectFolder)) {
     Inform(&window, QMessageBox::Warning, QStringLiteral("プログラムを起動できません。"),
            outcome.program);
+  }
+}
+
+// Plays the open script from the caret's line with the player program itself, no build: the
+// project folder is the novel folder and the variables start at their start values. The player
+// reads the script from its file, so edits are saved first.
+void PlayFromCaretInWindow(EditingWindow& window) {
+  EditorState& state = window.State();
+  if (!state.TextFileOpen) {
+    Inform(&window, QMessageBox::NoIcon, QStringLiteral("ファイルを開いてから実行して下さい。"));
+    return;
+  }
+  if (!window.SaveOpenTextIfModified()) {
+    return;
+  }
+  const QString player = RequireDataFile(state, &window, QStringLiteral("ZUNTA.lib"));
+  if (player.isEmpty()) {
+    return;
+  }
+  const QString script = QDir(state.ProjectFolder).relativeFilePath(window.OpenPath());
+  const int line = window.Text1()->textCursor().blockNumber() + 1;
+  const QStringList arguments = {QStringLiteral("--root"), state.ProjectFolder,
+                                 QStringLiteral("--line"), QString::number(line),
+                                 QStringLiteral("--"),     script};
+  if (!QProcess::startDetached(player, arguments, state.ProjectFolder)) {
+    Inform(&window, QMessageBox::Warning, QStringLiteral("プログラムを起動できません。"), player);
   }
 }
 
@@ -75,6 +103,8 @@ void AutoImportInWindow(EditingWindow& window) {
 void ConnectBuildCommands(EditingWindow& window) {
   QObject::connect(window.CompileAndRunAction(), &QAction::triggered, &window,
                    [&window] { CompileAndRunInWindow(window); });
+  QObject::connect(window.PlayFromCaretAction(), &QAction::triggered, &window,
+                   [&window] { PlayFromCaretInWindow(window); });
   QObject::connect(window.CompileAsAction(), &QAction::triggered, &window,
                    [&window] { CompileAsInWindow(window); });
   QObject::connect(window.AutoImportAction(), &QAction::triggered, &window,

@@ -9,14 +9,18 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextBlock>
 
 #include "common/ScriptNumber.h"
 #include "editor/project/EditorSettings.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/ui/CommandCompletion.h"
 #include "editor/ui/CommandTemplates.h"
 #include "editor/ui/EditorMessages.h"
+#include "editor/ui/ReplaceDialog.h"
 #include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/ScriptHighlighter.h"
+#include "editor/ui/TextSearch.h"
 #include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
 #include "platform/x11/Keyboard.h"
@@ -60,8 +64,9 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   split_->setHandleWidth(0);
   split_->setChildrenCollapsible(false);
 
-  text1_ = new QPlainTextEdit(split_);
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_ = new ScriptEdit(split_);
+  // Long Japanese paragraphs wrap between any two characters when wrapping is on.
+  text1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   new ScriptHighlighter(text1_->document());
@@ -75,6 +80,7 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   list1_->viewport()->setAcceptDrops(true);
   list1_->installEventFilter(this);
   list1_->viewport()->installEventFilter(this);
+  list1_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   picture1_ = new QWidget(client);
   picture1_->resize(Px(1815), kPictureHeight);
@@ -89,6 +95,7 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   image1_->setAlignment(Qt::AlignCenter);
 
   BuildMenus();
+  list1_->addAction(addFiles_);  // the list's own menu
   BuildStatusBar();
   client->installEventFilter(this);
 
@@ -99,16 +106,25 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   connect(list1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) { PreviewRow(index.row()); });
 
+  replaceDialog_ = new ReplaceDialog(text1_, this);
+  connect(&diskWatch_, &QFileSystemWatcher::fileChanged, this,
+          &EditingWindow::OpenFileChangedOnDisk);
+  connect(&recoveryTimer_, &QTimer::timeout, this, &EditingWindow::KeepRecoveryCopy);
+  recoveryTimer_.start(30000);
+
   // The window's load step.
   RebuildList();
   CloseText();
   LoadEditorFont();
+  ApplyView(ReadEditorView());
   UpdateCaption();
 }
 
 void EditingWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   menuNew_ = file->addAction(QStringLiteral("新規作成(&N)"));
+  addFiles_ =
+      file->addAction(QStringLiteral("ファイルを追加..."), this, &EditingWindow::AddChosenFiles);
   menuSave_ = file->addAction(QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
                               [this] { SaveOpenText(); });
   menuResume_ = file->addAction(QStringLiteral("保存前に復帰(&R)"), this, &EditingWindow::Revert);
@@ -134,6 +150,10 @@ void EditingWindow::BuildMenus() {
                               &EditingWindow::AskFind);
   findNext_ = edit->addAction(QStringLiteral("次を検索(&N)"), QKeySequence(Qt::Key_F3), this,
                               &EditingWindow::FindNext);
+  replace_ = edit->addAction(QStringLiteral("置換(&R)"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                             &EditingWindow::AskReplace);
+  goToLine_ = edit->addAction(QStringLiteral("行へ移動(&G)"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                              this, &EditingWindow::AskGoToLine);
 
   QMenu* project = menuBar()->addMenu(QStringLiteral("プロジェクト(&P)"));
   menuNewProject_ =
@@ -145,12 +165,21 @@ void EditingWindow::BuildMenus() {
   QMenu* run = menuBar()->addMenu(QStringLiteral("実行(&R)"));
   runAfterCompile_ = run->addAction(QStringLiteral("コンパイル後実行"));
   runAfterCompile_->setShortcut(QKeySequence(Qt::Key_F5));
+  playFromCaret_ = run->addAction(QStringLiteral("ここから実行"));
+  playFromCaret_->setShortcut(QKeySequence(Qt::Key_F6));
   makeAs_ = run->addAction(QStringLiteral("別名コンパイル"));
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
   autoImport_ = tools->addAction(QStringLiteral("オートインポート"));
   menuOption_ = tools->addAction(QStringLiteral("フォントオプション(&O)"), this,
                                  &EditingWindow::ChooseEditorFont);
+  // How the text is shown, beside its font: the switches are remembered.
+  lineNumbers_ = tools->addAction(QStringLiteral("行番号(&L)"));
+  wordWrap_ = tools->addAction(QStringLiteral("右端で折り返す(&W)"));
+  for (QAction* toggle : {lineNumbers_, wordWrap_}) {
+    toggle->setCheckable(true);
+    connect(toggle, &QAction::triggered, this, &EditingWindow::SwitchView);
+  }
   scriptCheck_ = tools->addAction(QStringLiteral("スクリプトチェック"));
 
   // The check looks at the scripts on disk, so the open text is saved first.
@@ -169,9 +198,11 @@ void EditingWindow::BuildMenus() {
 
 void EditingWindow::BuildStatusBar() {
   caretPanel_ = new QLabel(this);
+  argumentPanel_ = new QLabel(this);
   capsPanel_ = new QLabel(QStringLiteral("CAPS"), this);
   datePanel_ = new QLabel(this);
-  statusBar()->addWidget(caretPanel_, 1);
+  statusBar()->addWidget(caretPanel_);
+  statusBar()->addWidget(argumentPanel_, 1);
   statusBar()->addPermanentWidget(capsPanel_);
   statusBar()->addPermanentWidget(datePanel_);
   connect(&panelTimer_, &QTimer::timeout, this, &EditingWindow::UpdateClockPanels);
@@ -213,7 +244,9 @@ void EditingWindow::PlaceListAndPicture() {
 }
 
 void EditingWindow::UpdateCaption() {
-  setWindowTitle(caption_ + (text1_->document()->isModified() ? QStringLiteral("*") : QString()));
+  setWindowTitle(caption_ +
+                 (deletedOnDisk_ ? QStringLiteral("（ディスク上で削除されています）") : QString()) +
+                 (text1_->document()->isModified() ? QStringLiteral("*") : QString()));
 }
 
 void EditingWindow::UpdateCaretPanel() {
@@ -221,6 +254,7 @@ void EditingWindow::UpdateCaretPanel() {
   caretPanel_->setText(QStringLiteral("%1 行  %2 列")
                            .arg(cursor.blockNumber() + 1)
                            .arg(cursor.positionInBlock() + 1));
+  argumentPanel_->setText(ArgumentHint(cursor.block().text(), cursor.positionInBlock()));
 }
 
 void EditingWindow::UpdateClockPanels() {
@@ -355,13 +389,45 @@ void EditingWindow::FindNext() {
 }
 
 bool EditingWindow::FindText(const QString& text) {
-  QTextCursor found = text1_->document()->find(text, text1_->textCursor());
-  if (found.isNull()) {
-    found = text1_->document()->find(text, 0);
+  return FindFromCaret(text1_, text);
+}
+
+void EditingWindow::AskReplace() {
+  if (text1_->isEnabled()) {
+    replaceDialog_->Open(lastFind_);
   }
-  if (found.isNull()) {
-    return false;
+}
+
+void EditingWindow::PutCaretOnLine(int line) {
+  QTextCursor cursor(text1_->document()->findBlockByNumber(std::max(0, line - 1)));
+  text1_->setTextCursor(cursor);
+  text1_->centerCursor();
+  text1_->setFocus();
+}
+
+void EditingWindow::AskGoToLine() {
+  if (!text1_->isEnabled()) {
+    return;
   }
-  text1_->setTextCursor(found);
-  return true;
+  const int lines = text1_->blockCount();
+  bool ok = false;
+  const int line = QInputDialog::getInt(this, QStringLiteral("行へ移動"),
+                                        QStringLiteral("行番号 (1 - %1):").arg(lines),
+                                        text1_->textCursor().blockNumber() + 1, 1, lines, 1, &ok);
+  if (ok) {
+    PutCaretOnLine(line);
+  }
+}
+
+void EditingWindow::ApplyView(const EditorViewRecord& view) {
+  lineNumbers_->setChecked(view.lineNumbers);
+  wordWrap_->setChecked(view.wordWrap);
+  text1_->ShowLineNumbers(view.lineNumbers);
+  text1_->setLineWrapMode(view.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void EditingWindow::SwitchView() {
+  const EditorViewRecord view{lineNumbers_->isChecked(), wordWrap_->isChecked()};
+  ApplyView(view);
+  WriteEditorView(view);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
@@ -8,8 +9,11 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include "editor/project/EditorSettings.h"
 #include "editor/project/EditorState.h"
+#include "editor/ui/ScriptEdit.h"
 
+class ReplaceDialog;
 class ScriptCheckPanel;
 class StartDialog;
 
@@ -21,33 +25,44 @@ class EditingWindow : public QMainWindow {
   EditingWindow(EditorState& state, StartDialog* startDialog);
 
   EditorState& State() { return state_; }
-  QPlainTextEdit* Text1() { return text1_; }
+  ScriptEdit* Text1() { return text1_; }
   QListView* List1() { return list1_; }
   QLabel* Image1() { return image1_; }
   QWidget* Picture1() { return picture1_; }
   QSplitter* Splitter() { return split_; }
   QLabel* CaretPanel() { return caretPanel_; }
+  QLabel* ArgumentPanel() { return argumentPanel_; }
   QLabel* CapsPanel() { return capsPanel_; }
   QLabel* DatePanel() { return datePanel_; }
 
   // Entries whose actions belong to other parts of the editor, which connect them: "新規作成(&N)",
-  // "コンパイル後実行" (F5), "別名コンパイル", "オートインポート" and the command menu's
-  // "フォント設定(&F)".
+  // "コンパイル後実行" (F5), "ここから実行" (F6), "別名コンパイル", "オートインポート" and the
+  // command menu's "フォント設定(&F)".
   QAction* NewFileAction() { return menuNew_; }
   QAction* CompileAndRunAction() { return runAfterCompile_; }
+  QAction* PlayFromCaretAction() { return playFromCaret_; }
   QAction* CompileAsAction() { return makeAs_; }
   QAction* AutoImportAction() { return autoImport_; }
   QAction* FontSettingsAction() { return setFont_; }
 
   // The entries of the window's own menus.
   QAction* SaveAction() { return menuSave_; }
+  QAction* AddFilesAction() { return addFiles_; }
   QAction* RevertAction() { return menuResume_; }
   QAction* ExitAction() { return menuExit_; }
   QAction* BackToStartAction() { return menuNewProject_; }
   QAction* FindAction() { return menuFind_; }
   QAction* FindNextAction() { return findNext_; }
+  QAction* ReplaceAction() { return replace_; }
+  QAction* GoToLineAction() { return goToLine_; }
+  QAction* LineNumbersAction() { return lineNumbers_; }
+  QAction* WordWrapAction() { return wordWrap_; }
+  ReplaceDialog* Replacer() { return replaceDialog_; }
   QAction* EditorFontAction() { return menuOption_; }
   QAction* ScriptCheckAction() { return scriptCheck_; }
+
+  // The path of the open text file; empty while none is open.
+  const QString& OpenPath() const { return openPath_; }
 
   // Saves the open text to its file. On failure a message names the file and the text stays,
   // still marked as modified; returns whether it was written (true with no file open).
@@ -68,6 +83,8 @@ class EditingWindow : public QMainWindow {
   void DoubleClickRow(int row);
   void DeleteRow(int row);
   void DropFiles(const QStringList& paths);
+  // "ファイルを追加...": files chosen in a file dialog are added as dropped files are.
+  void AddChosenFiles();
 
   // Opens the project's text file name, unless it is open already, puts the caret at the start
   // of line (counted from 1) and makes the file's row the list's current one. Returns whether
@@ -76,6 +93,19 @@ class EditingWindow : public QMainWindow {
 
   // Looks for text from the caret on, wrapping to the start; selects it when found.
   bool FindText(const QString& text);
+
+  // Every 30 s while the open text holds unsaved edits, a copy of it is kept beside the editor's
+  // settings; opening the script after a crash offers it ("復元しますか？"). Saving or discarding
+  // the edits removes it.
+  QTimer* RecoveryTimer() { return &recoveryTimer_; }
+  void KeepRecoveryCopy();
+
+  // Whether the open script has been deleted on disk since it was opened or saved.
+  bool DeletedOnDisk() const { return deletedOnDisk_; }
+
+  // Puts the caret at the start of line (counted from 1, as the file counts its lines) and
+  // brings it into view.
+  void PutCaretOnLine(int line);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,18 +119,30 @@ class EditingWindow : public QMainWindow {
   void UpdateCaption();
   // Names the project and the open file in the caption, as opening a file from the list does.
   void CaptionProjectAndFile();
-  void UpdateCaretPanel();
+  void UpdateCaretPanel();   // the caret's line and column, and the arguments of its command
   void UpdateClockPanels();  // Caps Lock and the date
   void ApplyEditorFont(const QString& name, double points);
   void LoadEditorFont();
   void ChooseEditorFont();
+  // Shows the text read from path, and offers a newer copy of unsaved edits kept for it.
   void ShowText(const QString& path, const QString& text);
+  // The open script changed on disk: read it again when the window holds no unsaved edits, else
+  // ask which to keep; a deleted script is marked in the caption.
+  void OpenFileChangedOnDisk();
+  // Reads the open script again, the caret staying on its line.
+  void ReloadKeepingCaret();
+  void WatchOpenFile();
   void CloseText();
   bool OpenTextRow(const QString& row);
   void Revert();
   void BackToStart();
   void AskFind();
   void FindNext();
+  void AskReplace();
+  void AskGoToLine();
+  // Shows the text as the view record says: line numbers, wrapping.
+  void ApplyView(const EditorViewRecord& view);
+  void SwitchView();
   bool SaveProjectFile();
   int SelectedRow() const;
   // Makes the row that names the file the list's current one, when the list has it.
@@ -116,15 +158,20 @@ class EditingWindow : public QMainWindow {
   QString openPath_;                 // where the open text came from and is saved to
   QString lastFind_;
   double fontPoints_ = 12;
-  bool endingAtOnce_ = false;  // the start dialog was closed: end without saving anything
+  bool endingAtOnce_ = false;
+  bool deletedOnDisk_ = false;
+  QFileSystemWatcher diskWatch_;
+  QTimer recoveryTimer_;  // the start dialog was closed: end without saving anything
 
   QWidget* toolbar1_ = nullptr;
   QSplitter* split_ = nullptr;
-  QPlainTextEdit* text1_ = nullptr;
+  ScriptEdit* text1_ = nullptr;
+  ReplaceDialog* replaceDialog_ = nullptr;
   QListView* list1_ = nullptr;
   QWidget* picture1_ = nullptr;
   QLabel* image1_ = nullptr;
   QLabel* caretPanel_ = nullptr;
+  QLabel* argumentPanel_ = nullptr;  // the arguments of the command on the caret's line
   QLabel* capsPanel_ = nullptr;
   QLabel* datePanel_ = nullptr;
   ScriptCheckPanel* checkPanel_ = nullptr;
@@ -132,12 +179,18 @@ class EditingWindow : public QMainWindow {
 
   QAction* menuNew_ = nullptr;
   QAction* menuSave_ = nullptr;
+  QAction* addFiles_ = nullptr;
   QAction* menuResume_ = nullptr;
   QAction* menuExit_ = nullptr;
   QAction* menuFind_ = nullptr;
   QAction* findNext_ = nullptr;
+  QAction* replace_ = nullptr;
+  QAction* goToLine_ = nullptr;
+  QAction* lineNumbers_ = nullptr;
+  QAction* wordWrap_ = nullptr;
   QAction* menuNewProject_ = nullptr;
   QAction* runAfterCompile_ = nullptr;
+  QAction* playFromCaret_ = nullptr;
   QAction* makeAs_ = nullptr;
   QAction* autoImport_ = nullptr;
   QAction* menuOption_ = nullptr;

@@ -1,11 +1,16 @@
 // The editing window's work on files: the open text, the file list and its preview, drops.
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <algorithm>
 
 #include "common/Files.h"
 #include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/project/RecoveryCopies.h"
 #include "editor/project/TextFiles.h"
 #include "editor/ui/CommandTemplates.h"
 #include "editor/ui/EditingWindow.h"
@@ -66,7 +71,11 @@ bool EditingWindow::SaveOpenText() {
     Inform(this, QMessageBox::Warning, why);
     return false;
   }
+  RemoveRecoveryCopy(openPath_);
+  deletedOnDisk_ = false;  // saving wrote it back
+  WatchOpenFile();
   text1_->document()->setModified(false);
+  UpdateCaption();
   return true;
 }
 
@@ -82,6 +91,7 @@ bool EditingWindow::SettleUnsavedText() {
     case QMessageBox::Yes:
       return SaveOpenText();
     case QMessageBox::No:
+      RemoveRecoveryCopy(openPath_);
       return true;
     default:
       return false;
@@ -90,16 +100,113 @@ bool EditingWindow::SettleUnsavedText() {
 
 void EditingWindow::ShowText(const QString& path, const QString& text) {
   openPath_ = path;
+  deletedOnDisk_ = false;
+  WatchOpenFile();
   text1_->setEnabled(true);
   text1_->setPlainText(text);
   text1_->document()->setModified(false);
+  if (const std::optional<QString> copy = NewerRecoveryCopy(path)) {
+    if (AskYesNo(this, QStringLiteral("復元しますか？"), path)) {
+      // The restored edits are unsaved edits again, kept in the copy until saved or discarded.
+      text1_->setPlainText(*copy);
+      text1_->document()->setModified(true);
+    } else {
+      RemoveRecoveryCopy(path);
+    }
+  }
   UpdateCaption();
+}
+
+void EditingWindow::WatchOpenFile() {
+  if (!diskWatch_.files().isEmpty()) {
+    diskWatch_.removePaths(diskWatch_.files());
+  }
+  if (!openPath_.isEmpty() && QFileInfo::exists(openPath_)) {
+    diskWatch_.addPath(openPath_);
+  }
+}
+
+void EditingWindow::KeepRecoveryCopy() {
+  if (!state_.TextFileOpen) {
+    return;
+  }
+  if (!text1_->document()->isModified()) {
+    RemoveRecoveryCopy(openPath_);  // undone back to the saved text
+    return;
+  }
+  const QString why = WriteRecoveryCopy(openPath_, text1_->toPlainText());
+  if (!why.isEmpty()) {
+    statusBar()->showMessage(QStringLiteral("復元用のコピーを書けません: ") + why, 10000);
+  }
+}
+
+void EditingWindow::OpenFileChangedOnDisk() {
+  if (!state_.TextFileOpen) {
+    return;
+  }
+  const bool gone = !QFileInfo::exists(openPath_);
+  if (gone != deletedOnDisk_) {
+    deletedOnDisk_ = gone;
+    UpdateCaption();
+  }
+  if (gone) {
+    return;
+  }
+  // A file replaced by a rename is a new file to the watch.
+  if (!diskWatch_.files().contains(openPath_)) {
+    diskWatch_.addPath(openPath_);
+  }
+  // While a question or dialog is open (one that asks about this very change, as saving does),
+  // the change is looked at once it has closed.
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(200, this, &EditingWindow::OpenFileChangedOnDisk);
+    return;
+  }
+  if (!ChangedOnDisk(state_, openPath_)) {
+    return;
+  }
+  if (text1_->document()->isModified() &&
+      !AskYesNo(this,
+                QStringLiteral("「%1」はほかのプログラムで変更されています。\n"
+                               "ディスク上の内容を読み込みますか？\n"
+                               "（いいえを選ぶと、この画面の編集内容を残します）")
+                    .arg(state_.CurrentFile),
+                openPath_)) {
+    // The author has seen the change and keeps the edits: saving them asks no more.
+    QByteArray bytes;
+    ReadWholeFile(openPath_, bytes);
+    state_.OpenFileBytes = bytes.toStdString();
+    return;
+  }
+  ReloadKeepingCaret();
+}
+
+void EditingWindow::ReloadKeepingCaret() {
+  const QTextCursor before = text1_->textCursor();
+  const int line = before.blockNumber();
+  const int column = before.positionInBlock();
+  const int scrolled = text1_->verticalScrollBar()->value();
+  const TextFileRead read = ReadTextFile(state_, openPath_);
+  if (!read.error.isEmpty()) {
+    Inform(this, QMessageBox::Warning, read.error);
+    return;
+  }
+  RemoveRecoveryCopy(openPath_);
+  ShowText(openPath_, read.text);
+  const QTextBlock block =
+      text1_->document()->findBlockByNumber(std::min(line, text1_->blockCount() - 1));
+  QTextCursor after(block);
+  after.setPosition(block.position() + std::min(column, block.length() - 1));
+  text1_->setTextCursor(after);
+  text1_->verticalScrollBar()->setValue(scrolled);
 }
 
 void EditingWindow::CloseText() {
   state_.TextFileOpen = false;
   state_.CurrentFile.clear();
   openPath_.clear();
+  deletedOnDisk_ = false;
+  WatchOpenFile();
   text1_->clear();
   text1_->setEnabled(false);
   text1_->document()->setModified(false);
@@ -205,10 +312,7 @@ bool EditingWindow::OpenTextAtLine(const QString& name, int line) {
   }
   CaptionProjectAndFile();
   SelectRowOf(name);
-  QTextCursor cursor(text1_->document()->findBlockByNumber(std::max(0, line - 1)));
-  text1_->setTextCursor(cursor);
-  text1_->centerCursor();
-  text1_->setFocus();
+  PutCaretOnLine(line);
   return true;
 }
 
@@ -278,6 +382,15 @@ void EditingWindow::DropFiles(const QStringList& paths) {
   }
 }
 
+void EditingWindow::AddChosenFiles() {
+  QFileDialog dialog(this, QStringLiteral("ファイルを追加"), state_.ProjectFolder);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() == QDialog::Accepted) {
+    DropFiles(dialog.selectedFiles());
+  }
+}
+
 void EditingWindow::Revert() {
   if (!AskYesNo(this, QStringLiteral("本当によろしいですか？"))) {
     return;
@@ -291,6 +404,7 @@ void EditingWindow::Revert() {
     Inform(this, QMessageBox::Warning, read.error);
     return;
   }
+  RemoveRecoveryCopy(openPath_);  // the edits are discarded
   ShowText(openPath_, read.text);
 }
 

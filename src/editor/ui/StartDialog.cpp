@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "editor/project/EditorSettings.h"
@@ -62,6 +63,16 @@ StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent),
                                 QStringLiteral("プロジェクトのファイル名"), &continueProject_,
                                 nullptr, &doContinue_);
   continueProject_->setReadOnly(true);
+  recent_ = new QTreeWidget(continueLastNovel_);
+  recent_->setGeometry(Px(240), Px(1140), Px(5340), Px(1560));
+  recent_->setHeaderLabels({QStringLiteral("最近のノベル"), QStringLiteral("フォルダ")});
+  recent_->setRootIsDecorated(false);
+  recent_->setColumnWidth(0, Px(2400));
+  recent_->installEventFilter(this);
+  removeRecent_ = new QPushButton(QStringLiteral("一覧から削除"), continueLastNovel_);
+  removeRecent_->setGeometry(Px(5700), Px(1140), Px(1320), Px(450));
+  connect(recent_, &QTreeWidget::itemDoubleClicked, this, &StartDialog::OpenRecent);
+  connect(removeRecent_, &QPushButton::clicked, this, &StartDialog::RemoveChosenRecent);
   loadNovel_ =
       AddFrame(QStringLiteral("既存のノベルを編集"), QStringLiteral("プロジェクトのファイル名"),
                &loadFileName_, &browseLoad_, &doLoadProject_);
@@ -76,13 +87,73 @@ StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent),
   connect(browseSave_, &QPushButton::clicked, this, [this] { Browse(newNobeLFileName_, true); });
   connect(browsetoCOnvert_, &QPushButton::clicked, this,
           [this] { Browse(fileNameToConvert_, true); });
-  connect(doContinue_, &QPushButton::clicked, this, [this] { LoadFrom(continueProject_); });
-  connect(doLoadProject_, &QPushButton::clicked, this, [this] { LoadFrom(loadFileName_); });
+  connect(doContinue_, &QPushButton::clicked, this, [this] { LoadFrom(continueProject_->text()); });
+  connect(doLoadProject_, &QPushButton::clicked, this, [this] { LoadFrom(loadFileName_->text()); });
   connect(doCOnvert_, &QPushButton::clicked, this, &StartDialog::MakeEmptyNovel);
 
   // The dialog's load step.
   ShowChosenFrame();
   continueProject_->setText(ReadLastProject());
+  FillRecentList();
+}
+
+void StartDialog::showEvent(QShowEvent* event) {
+  // Projects opened since the dialog was last shown come first now.
+  FillRecentList();
+  QDialog::showEvent(event);
+}
+
+bool StartDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != recent_ || event->type() != QEvent::KeyPress) {
+    return QDialog::eventFilter(watched, event);
+  }
+  // Delete takes the row off the list; Enter opens it, and is not passed on to the frame's OK.
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Delete:
+      RemoveChosenRecent();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      OpenRecent(recent_->currentItem());
+      return true;
+    default:
+      return QDialog::eventFilter(watched, event);
+  }
+}
+
+void StartDialog::FillRecentList() {
+  recent_->clear();
+  for (const QString& path : ReadRecentProjects()) {
+    const QFileInfo project(path);
+    auto* item = new QTreeWidgetItem(recent_);
+    item->setData(0, Qt::UserRole, path);
+    item->setText(1, QDir::toNativeSeparators(project.absolutePath()));
+    item->setToolTip(0, path);
+    item->setToolTip(1, path);
+    if (project.isFile()) {
+      item->setText(0, project.completeBaseName());
+    } else {
+      item->setText(0, project.completeBaseName() + QStringLiteral("（見つかりません）"));
+      for (int column : {0, 1}) {
+        item->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
+      }
+    }
+  }
+  removeRecent_->setEnabled(recent_->topLevelItemCount() > 0);
+}
+
+void StartDialog::OpenRecent(QTreeWidgetItem* item) {
+  if (item != nullptr) {
+    LoadFrom(item->data(0, Qt::UserRole).toString());
+  }
+}
+
+void StartDialog::RemoveChosenRecent() {
+  const QTreeWidgetItem* item = recent_->currentItem();
+  if (item != nullptr) {
+    RemoveRecentProject(item->data(0, Qt::UserRole).toString());
+    FillRecentList();
+  }
 }
 
 QGroupBox* StartDialog::AddFrame(const QString& caption, const QString& label, QLineEdit** box,
@@ -132,8 +203,8 @@ void StartDialog::Browse(QLineEdit* box, bool saveMode) {
   }
 }
 
-void StartDialog::LoadFrom(QLineEdit* box) {
-  if (QString why; !LoadProject(state_, box->text(), &why)) {
+void StartDialog::LoadFrom(const QString& path) {
+  if (QString why; !LoadProject(state_, path, &why)) {
     Inform(this, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), why);
     return;
   }

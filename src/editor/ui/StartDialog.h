@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "editor/project/EditorState.h"
 
@@ -30,6 +31,14 @@ class StartDialog : public QDialog {
   QGroupBox* EmptyNovelFrame() { return convert_; }
 
   QLineEdit* ContinueProjectBox() { return continueProject_; }
+
+  // The continue frame's list of the projects opened recently (name and folder, the latest
+  // first; one that no longer exists is marked missing), and its button that takes the chosen
+  // one off the list. A double click opens the project.
+  QTreeWidget* RecentList() { return recent_; }
+  QPushButton* RemoveRecentButton() { return removeRecent_; }
+  void OpenRecent(QTreeWidgetItem* item);
+  void RemoveChosenRecent();
   QLineEdit* LoadFileNameBox() { return loadFileName_; }
   QLineEdit* FileNameToConvertBox() { return fileNameToConvert_; }
 
@@ -54,12 +63,17 @@ class StartDialog : public QDialog {
   // Ends the dialog's modal showing after an OK has made a project current.
   void Succeed() { accept(); }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowChosenFrame();
   QGroupBox* AddFrame(const QString& caption, const QString& label, QLineEdit** box,
                       QPushButton** browse, QPushButton** ok);
   void Browse(QLineEdit* box, bool saveMode);
-  void LoadFrom(QLineEdit* box);
+  void LoadFrom(const QString& path);
+  void FillRecentList();
   void MakeEmptyNovel();
   static QString CompletedPath(QLineEdit* box);
 
@@ -85,4 +99,6 @@ class StartDialog : public QDialog {
   QPushButton* doLoadProject_ = nullptr;
   QPushButton* doMakeNewNovel_ = nullptr;
   QPushButton* doCOnvert_ = nullptr;
+  QTreeWidget* recent_ = nullptr;
+  QPushButton* removeRecent_ = nullptr;
 };

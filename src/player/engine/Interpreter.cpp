@@ -9,7 +9,7 @@
 namespace {
 
 // The handler of each row of the command table, in the table's order.
-#define ZUNTA_HANDLER(literal, handler, arguments) handler,
+#define ZUNTA_HANDLER(literal, handler, arguments, names) handler,
 void (*const kHandlers[])(const Args&) = {ZUNTA_COMMANDS(ZUNTA_HANDLER)};
 #undef ZUNTA_HANDLER
 

@@ -64,10 +64,12 @@ int RunLine(int i) {
   return i + 1;
 }
 
-void MainLoop() {
+void MainLoop(int firstIndex) {
   PreparePlay();
-  const PlayerState& s = State();
-  for (int i = 0; i <= PlayerState::kLastLine;) {
+  // Play that starts inside the script runs on as if the lines above had run without a jump.
+  PlayerState& s = State();
+  s.CurrentLine = static_cast<int16_t>(firstIndex - 1);
+  for (int i = firstIndex; i <= PlayerState::kLastLine;) {
     while (MustWaitBeforeLine(s)) {
       WaitForEvents();
     }
@@ -95,11 +97,11 @@ QString LoadFirstScript(const QString& name) {
   }
 }
 
-void RunPlay() {
+void RunPlay(int firstIndex) {
   SetPlayPhase(PlayPhase::Playing);
   runningLine = -1;
   try {
-    MainLoop();
+    MainLoop(firstIndex);
     SetPlayPhase(PlayPhase::Finished);
   } catch (const ScriptError& error) {
     SetPlayPhase(PlayPhase::Stopped);

@@ -5,6 +5,7 @@
 
 #include "common/ProgramTexts.h"
 #include "platform/Folders.h"
+#include "player/engine/PlayerState.h"
 
 namespace {
 
@@ -14,6 +15,20 @@ constexpr QLatin1String kTopScript("top.txt");
 QString TopScriptOr(const QString& folder, const QString& otherwise) {
   const ResolvedPath top = ResolveInFolder(folder, kTopScript);
   return QFileInfo(top.path).isFile() ? QStringLiteral("Top.txt") : otherwise;
+}
+
+// The line --line names: a whole number from 1 to the last line play runs. Sets why it cannot be
+// used when it is not one.
+void ReadFirstLine(const QString& text, CommandLine& line) {
+  bool number = false;
+  const int value = text.toInt(&number);
+  if (number && value >= 1 && value <= PlayerState::kLastLine + 1) {
+    line.firstLine = value;
+  } else if (line.refused.isEmpty()) {
+    line.refused = ProgramText("zunta", "--line の行番号は 1 から %1 までの整数です: %2")
+                       .arg(PlayerState::kLastLine + 1)
+                       .arg(text);
+  }
 }
 
 }  // namespace
@@ -37,6 +52,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       line.root = argument.mid(7);
     } else if (argument == QLatin1String("--root")) {
       line.refused = ProgramText("zunta", "--root の後にフォルダがありません。");
+    } else if (argument == QLatin1String("--line") && i + 1 < arguments.size()) {
+      ReadFirstLine(arguments[++i], line);
+    } else if (argument.startsWith(QLatin1String("--line="))) {
+      ReadFirstLine(argument.mid(7), line);
+    } else if (argument == QLatin1String("--line")) {
+      line.refused = ProgramText("zunta", "--line の後に行番号がありません。");
     } else if (line.refused.isEmpty()) {
       line.refused = ProgramText("zunta", "知らないオプションです: %1").arg(argument);
     }
@@ -60,6 +81,11 @@ QString UsageText() {
          ProgramText("zunta",
                      "  --root フォルダ   ノベルのフォルダ。スクリプトはその中の名前で、\n"
                      "                    そこに \"top.txt\" があればそれが先です。\n") +
+         ProgramText(
+             "zunta",
+             "  --line 行番号     最初のスクリプトをその行（1 から数えます）から再生します。\n"
+             "                    --root と一緒なら、名前のスクリプトが \"top.txt\" "
+             "より先です。\n") +
          ProgramText("zunta", "  -h, --help        この使い方を表示して終わります。\n") +
          ProgramText("zunta", "  --version         バージョンを表示して終わります。\n") +
          ProgramText("zunta",
@@ -71,7 +97,8 @@ StartupChoice ChooseFirstScript(const CommandLine& line) {
   QString commandLine = line.words.join(u' ');
   if (!line.root.isEmpty()) {
     choice.novelFolder = line.root;
-    choice.firstScript = TopScriptOr(line.root, commandLine);
+    const bool startsInside = line.firstLine > 0 && !commandLine.isEmpty();
+    choice.firstScript = startsInside ? commandLine : TopScriptOr(line.root, commandLine);
     return choice;
   }
   if (commandLine.isEmpty()) {

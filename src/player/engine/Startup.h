@@ -9,6 +9,8 @@ struct CommandLine {
   bool version = false;  // --version: print the version and end
   QString refused;       // why the command line cannot be used; empty when it can
   QString root;          // --root DIR: the novel folder
+  int firstLine = 0;     // --line N: the line (from 1) of the first script that play starts at;
+                         // 0 when not given, and play starts at the script's start
   QStringList words;     // the other arguments; "--" ends the options
 };
 
@@ -28,6 +30,7 @@ struct StartupChoice {
 
 // Decides from the command line. Its words, joined by blanks, are a path from the current folder:
 // a script file, whose folder becomes the novel folder, or a folder, which plays its "top.txt".
-// With --root the words are a name inside that folder, and a "top.txt" there comes first. Without
-// either, a "top.txt" beside the player is played, or the scenario dialog asks.
+// With --root the words are a name inside that folder, and a "top.txt" there comes first, unless
+// --line starts play inside the named script. Without either, a "top.txt" beside the player is
+// played, or the scenario dialog asks.
 StartupChoice ChooseFirstScript(const CommandLine& line);

@@ -183,4 +183,43 @@ TEST_F(BuildWindowTest, AutoImportNeedsAnOpenFileAndAddsWhatItNamesOnce) {
   EXPECT_EQ(modals_.Texts().size(), 1);
 }
 
+// F6 plays the open script from the caret's line without a build: the edits are saved first, the
+// lines above the caret never run, so a variable they set is still at its start value.
+TEST_F(BuildWindowTest, F6PlaysTheOpenScriptFromTheCaretLineWithoutABuild) {
+  OpenNovel({QStringLiteral("top.txt")});
+  modals_.Answer(QMessageBox::Ok);
+  QTest::keyClick(window_.get(), Qt::Key_F6);
+  EXPECT_EQ(modals_.Texts(), QStringList{QStringLiteral("ファイルを開いてから実行して下さい。")});
+
+  QDir(ProjectFolder()).mkpath(QStringLiteral("part"));
+  WriteNovelFile(QStringLiteral("part/scene.txt"), "\r\n");
+  Open({QStringLiteral("top.txt"), QStringLiteral("part/scene.txt")});
+  ConnectBuildCommands(*window_);
+  DoubleClick(QStringLiteral("part/scene.txt"));
+  QTextCursor edit(window_->Text1()->document());
+  edit.select(QTextCursor::Document);
+  edit.insertText(
+      QStringLiteral("<SetFlag:1:5:>\n<SetFlag:2:7:>\n<SetFlag:3:9:>\n<Save:caret:>\n<END>"));
+  ASSERT_TRUE(window_->Text1()->document()->isModified());
+  QTextCursor caret(window_->Text1()->document()->findBlockByNumber(2));
+  caret.movePosition(QTextCursor::EndOfBlock);
+  window_->Text1()->setTextCursor(caret);
+  QTest::keyClick(window_->Text1(), Qt::Key_F6);
+  EXPECT_FALSE(window_->Text1()->document()->isModified());
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("part/scene.txt")),
+            "<SetFlag:1:5:>\r\n<SetFlag:2:7:>\r\n<SetFlag:3:9:>\r\n<Save:caret:>\r\n<END>\r\n");
+  ASSERT_TRUE(ProgramStarted(QStringLiteral("caret")));
+  QStringList flags;
+  QElapsedTimer clock;
+  clock.start();
+  while (flags.size() < 200 && clock.elapsed() < 60000) {
+    QTest::qWait(50);
+    flags = SplitLines(DecodeCp932(Read(QStringLiteral("windows/caret.dat"))));
+  }
+  ASSERT_EQ(flags.size(), 200);
+  EXPECT_EQ(flags.mid(1, 3), QStringList({" 0 ", " 0 ", " 9 "}));
+  EXPECT_FALSE(QFileInfo::exists(ProjectFolder() + QStringLiteral("Novel.EXE")));
+  EXPECT_EQ(modals_.Texts().size(), 1);
+}
+
 }  // namespace

@@ -187,6 +187,7 @@ TEST_F(PlayerBinaryTest, HelpAndVersionPrintWithoutAWindowInTheReadersLanguage) 
       const QString usage = run(option);
       EXPECT_TRUE(usage.startsWith(QString::fromUtf8(c.usage))) << usage.toStdString();
       EXPECT_TRUE(usage.contains("--root")) << usage.toStdString();
+      EXPECT_TRUE(usage.contains("--line")) << usage.toStdString();
     }
     EXPECT_TRUE(
         QRegularExpression("^zunta \\d+\\.\\d+\\.\\d+\n$").match(run("--version")).hasMatch());
@@ -208,6 +209,18 @@ TEST_F(PlayerBinaryTest, UnknownOptionsAreRefusedWithTheUsageNotTakenAsScripts) 
   WriteScript("-x.txt", {"<Save:dash:>", "<END>"});
   EXPECT_EQ(RunWith({"--", "-x.txt"}, Novel()).status, 0);
   EXPECT_TRUE(QFileInfo::exists(Windows() + "/dash.dat"));
+}
+
+// --line starts play at a line of the named script: the lines above it never run, also when the
+// folder has a "top.txt".
+TEST_F(PlayerBinaryTest, LineStartsPlayInsideTheNamedScript) {
+  WriteScript("top.txt", {"<Save:top:>", "<END>"});
+  WriteScript("b.txt", {"<SetFlag:1:4:>", "<SetFlag:2:6:>", "<Save:from:>", "<END>"});
+  ASSERT_EQ(RunWith({"--root", Novel(), "--line", "2", "b.txt"}).status, 0);
+  EXPECT_FALSE(QFileInfo::exists(Windows() + "/top.dat"));
+  const QStringList lines = SplitLines(DecodeCp932(*ReadWholeFile(Windows() + "/from.dat")));
+  ASSERT_EQ(lines.size(), 200);
+  EXPECT_EQ(lines.mid(1, 2), QStringList({" 0 ", " 6 "}));
 }
 
 TEST_F(PlayerBinaryTest, EndDeletesTheTemporaryFiles) {

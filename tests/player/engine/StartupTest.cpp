@@ -78,6 +78,36 @@ TEST_F(StartupTest, OptionsAreReadAndUnknownOnesRefuseTheCommandLine) {
   EXPECT_EQ(ReadCommandLine({"-"}).words, QStringList({"-"}));
 }
 
+TEST_F(StartupTest, LineNamesWhereTheFirstScriptStartsAndPutsTheNamedScriptFirst) {
+  struct Case {
+    QStringList arguments;
+    int firstLine;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{"a.txt"}, 0, false},
+      {{"--line", "12", "a.txt"}, 12, false},
+      {{"--line=1", "a.txt"}, 1, false},
+      {{"a.txt", "--line", "5001"}, 5001, false},
+      {{"--line", "0", "a.txt"}, 0, true},
+      {{"--line", "5002", "a.txt"}, 0, true},
+      {{"--line", "x", "a.txt"}, 0, true},
+      {{"--line=-3"}, 0, true},
+      {{"a.txt", "--line"}, 0, true},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.firstLine, c.firstLine) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(!line.refused.isEmpty(), c.refused) << c.arguments.join(' ').toStdString();
+  }
+  EXPECT_TRUE(ReadCommandLine({"--line", "x"}).refused.contains("--line"));
+  // Play from a line of a named script: that script, not the folder's "top.txt".
+  WriteScript("top.txt", {"x"});
+  EXPECT_EQ(Choose({"--root", NovelPath(), "--line", "1", "--", "part/b.txt"}).firstScript,
+            "part/b.txt");
+  EXPECT_EQ(Choose({"--root", NovelPath(), "--line", "3"}).firstScript, "Top.txt");
+}
+
 TEST_F(StartupTest, CloseRequestEndsEveryWaitAndJumpsToTheCloseLine) {
   WriteScript("top.txt", {"//", "//", "//9990", "//"});
   LoadScriptFile("top.txt", -1);
