@@ -24,6 +24,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps imagemagick
   # real key strokes for the end-to-end runs of built programs and the editor; finding them
   xdotool procps
+  # a window manager that frames windows, and reading its properties, for the window placement test
+  openbox x11-utils
   # the sanitizer build and the fuzz targets (make sanitize, make fuzz)
   clang libclang-rt-14-dev llvm
   # measuring the loudness of captured sound in the benchmarks

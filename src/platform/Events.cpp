@@ -1,8 +1,10 @@
 #include "platform/Events.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
+#include "platform/Clock.h"
 #include "platform/HandlerGuard.h"
 
 void YieldToEvents() {
@@ -13,4 +15,14 @@ void YieldToEvents() {
 void WaitForEvents() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   RethrowHandlerError();
+}
+
+bool AwaitWindowSystem(const std::function<bool()>& holds, int timeoutMs) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!holds() && !waited.hasExpired(timeoutMs)) {
+    YieldToEvents();
+    SleepMilliseconds(5);
+  }
+  return holds();
 }

@@ -1,8 +1,28 @@
 #include "platform/Messages.h"
 
+#include <QWidget>
+#include <QWindow>
 #include <iostream>
 
+#include "platform/Events.h"
 #include "platform/Process.h"
+
+namespace {
+
+// How long a new window may take to appear on the screen.
+constexpr int kPlacingWaitMs = 500;
+
+}  // namespace
+
+void AwaitPlaced(const QWidget* window) {
+  if (window == nullptr || !window->isVisible()) {
+    return;
+  }
+  const QWindow* handle = window->window()->windowHandle();
+  if (handle != nullptr) {
+    AwaitWindowSystem([handle] { return handle->isExposed(); }, kPlacingWaitMs);
+  }
+}
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                  const QString& text) {
@@ -10,6 +30,7 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption
   if (RunsWithoutDisplay()) {
     return;
   }
+  AwaitPlaced(parent);
   QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
   box.exec();
 }

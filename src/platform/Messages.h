@@ -7,3 +7,8 @@
 // error, and shown in a modal box with one OK button unless there is no display to show it on.
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                  const QString& text);
+
+// Lets the window system put a window that was just shown on the screen (for half a second at
+// most), so that a box opened over it is centred on where the window really stands rather than
+// where it stood before it was placed.
+void AwaitPlaced(const QWidget* window);

@@ -1,11 +1,10 @@
 #include "player/presentation/FullScreen.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
-#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Messages.h"
 #include "player/engine/PlayWindow.h"
@@ -34,13 +33,7 @@ bool CoversScreen(const QWidget& form) {
 
 // Lets the window system carry out a request to cover the screen; true once the window does.
 bool AwaitCoveringScreen(const QWidget& form) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!CoversScreen(form) && !waited.hasExpired(kFullScreenWaitMs)) {
-    YieldToEvents();
-    SleepMilliseconds(5);
-  }
-  return CoversScreen(form);
+  return AwaitWindowSystem([&form] { return CoversScreen(form); }, kFullScreenWaitMs);
 }
 
 // Asks for full screen; where the window system does not carry that out, the window is placed
@@ -59,10 +52,19 @@ bool CoverScreen(QWidget& form) {
   return AwaitCoveringScreen(form);
 }
 
-// Puts the window back to the client size and position it had before full screen.
+// The frame the window system drew around the window before full screen.
+QMargins frameBeforeFullScreen;
+
+// Puts the window back to the client size and position it had before full screen. The position
+// is the frame's, so the window system has to give the frame back first: placed before that, the
+// window would stand off by the frame's border and title bar after every round trip.
 void RestoreWindow(QWidget& form) {
   const PlayerState& s = State();
   SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
+  if (const QWindow* handle = form.windowHandle()) {
+    AwaitWindowSystem([handle] { return handle->frameMargins() == frameBeforeFullScreen; },
+                      kFullScreenWaitMs);
+  }
   form.move(s.SavedWindowLeft, s.SavedWindowTop);
 }
 
@@ -77,6 +79,8 @@ void EnterFullScreen() {
   s.SavedClientWidth = fore.Width();
   s.SavedWindowTop = form->y();
   s.SavedWindowLeft = form->x();
+  frameBeforeFullScreen =
+      form->windowHandle() != nullptr ? form->windowHandle()->frameMargins() : QMargins();
   // From here on the window shows the picture scaled to fit, also while it grows to the screen.
   s.FullScreen = kTrue;
   SetClientSize(kFullScreenWidth, kFullScreenHeight);

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <iostream>
 
+#include "platform/Messages.h"
 #include "platform/Process.h"
 #include "player/engine/Commands.h"
 #include "player/engine/EndOfPlay.h"
@@ -21,6 +22,7 @@ bool ContinueWithInvalidArea() {
   if (RunsWithoutDisplay()) {
     return false;
   }
+  AwaitPlaced(PlayWidget());
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No,
                   PlayWidget());
   box.setDefaultButton(QMessageBox::No);
