@@ -18,7 +18,7 @@ constexpr int kUsageStatus = 2;
 const char kUsage[] =
     "使い方: zuntaedit [PROJECT.QRX]\n"
     "       zuntaedit --check PROJECT.QRX\n"
-    "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]\n"
+    "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]\n"
     "\n"
     "  PROJECT.QRX            そのプロジェクトの編集画面を開きます（なければ起動画面）\n"
     "  --check PROJECT.QRX    スクリプトをチェックし、見つけたことを「ファイル:行: 内容」の形で\n"
@@ -27,6 +27,10 @@ const char kUsage[] =
     "    --exe NAME           まとめるプログラムの名前\n"
     "    --pad                ファイルの合計が小さすぎるとき、足りない大きさのダミーファイルを\n"
     "                         作ってプロジェクトに追加します\n"
+    "    --lean               プレイヤーだけを前に付けた小さいプログラムにします（ZUNTA が\n"
+    "                         インストールされたシステム用）。付けなければ、プレイヤーと\n"
+    "                         それが使うライブラリ・フォント・音色を持ち、何も入っていない\n"
+    "                         Linux デスクトップで動くプログラムになります\n"
     "  --help                 この説明を表示します\n"
     "  --version              版を表示します\n";
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "common/Paths.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   // starts with its own "TOP.txt"; its command line and the files beside it are not consulted.
   // Both this and the command line are read before anything needs a display, so --help works on
   // a terminal.
-  const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  const QString programFile = RunningProgramFile();
   const QString boundProblem = DecideBoundMode(programFile);
   CommandLine line;
   if (State().BoundMode != 1) {

@@ -11,7 +11,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]" << std::endl;
+  std::cerr << "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]" << std::endl;
   return 1;
 }
 
@@ -21,11 +21,14 @@ int RunBuildCommand(const QStringList& arguments) {
   QString project;
   QString exeName;
   bool pad = false;
+  ProgramKind kind = ProgramKind::Carrying;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String("--exe") && i + 1 < arguments.size()) {
       exeName = arguments[++i];
     } else if (arguments[i] == QLatin1String("--pad")) {
       pad = true;
+    } else if (arguments[i] == QLatin1String("--lean")) {
+      kind = ProgramKind::Lean;
     } else if (project.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
       project = arguments[i];
     } else {
@@ -51,7 +54,7 @@ int RunBuildCommand(const QStringList& arguments) {
     state.ExeName = WithExeExtension(exeName);
   }
   ConsoleDialogue dialogue(pad);
-  const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue);
+  const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue, kind);
   if (!outcome.succeeded) {
     return 1;
   }
