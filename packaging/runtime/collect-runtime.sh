@@ -60,6 +60,32 @@ for soname in "${!sources[@]}"; do
 done
 strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so "$out"/gconv/*.so "$out"/pixbuf/*.so
 
+# ICU's data library, which Qt Core needs, is 31 MB of locale, collation, time zone, break and
+# transliteration data that the player never asks for (it shows Qt's own locale data and converts
+# text with the C library). The run-time carries a data library of the same name and symbol that
+# keeps the rest: the character converters, normalisation and character properties.
+icudata=$(basename "$out"/lib/libicudata.so.*)
+version=${icudata#libicudata.so.}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/small"
+objcopy -O binary --only-section=.rodata "$out/lib/$icudata" "$work/icudt${version}l.dat"
+icupkg -l "$work/icudt${version}l.dat" |
+  grep -E '^(brkitr|coll|curr|lang|rbnf|region|translit|unit|zone)/|^[a-z]{2,3}(_[A-Za-z0-9_]+)?\.res$' \
+    >"$work/unused.txt"
+icupkg -r "$work/unused.txt" "$work/icudt${version}l.dat" "$work/small/icudt${version}l.dat"
+cat >"$work/data.S" <<EOF
+  .section .rodata
+  .globl icudt${version}_dat
+  .type icudt${version}_dat, @object
+  .balign 16
+icudt${version}_dat:
+  .incbin "$work/small/icudt${version}l.dat"
+  .size icudt${version}_dat, .-icudt${version}_dat
+  .section .note.GNU-stack,"",@progbits
+EOF
+gcc -shared -nostdlib -Wl,-soname,"$icudata" -o "$out/lib/$icudata" "$work/data.S"
+
 # Qt reads qt.conf beside the program it runs as: the loader in lib/.
 cat > "$out/lib/qt.conf" <<'EOF'
 [Paths]

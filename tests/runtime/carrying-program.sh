@@ -32,8 +32,12 @@ unset QT_QPA_PLATFORM ZUNTA_SOUNDFONT
 mkdir -p "$work/novel" "$work/reader" "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# The programs' standard error, shown when the test fails.
+exec 3>"$work/programs.err"
 fail() {
   echo "carrying-program: $*" >&2
+  echo "the programs' standard error:" >&2
+  cat "$work/programs.err" >&2
   exit 1
 }
 
@@ -50,7 +54,7 @@ hidden() {
   shift
   local namespace=(unshare --mount)
   [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
-  exec "${namespace[@]}" bash -c '
+  exec 2>&3 "${namespace[@]}" bash -c '
     for spec in "${@:2:$1}"; do mount $spec || exit 91; done
     shift $(($1 + 1))
     for folder in /etc/fonts /usr/share/fonts /usr/share/sounds /usr/share/soundfonts \
@@ -194,7 +198,8 @@ for kind in ro size=64k; do
   started+=("$pid")
   player=
   for _ in $(seq 1 600); do
-    player=$(pgrep -P "$pid" || true)
+    # The launcher's child that runs the player (not the shell's mounts before it).
+    player=$(pgrep -P "$pid" -f -- "--library-path" || true)
     [ -n "$player" ] && break
     sleep 0.1
   done
