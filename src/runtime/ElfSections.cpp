@@ -30,7 +30,7 @@ std::vector<FileSpan> PayloadSections(int fd, std::string& why) {
   char bytes[sizeof header];
   if (fstat(fd, &info) != 0 || pread(fd, bytes, sizeof bytes, 0) != sizeof bytes ||
       !ReadFileHeader(bytes, sizeof bytes, header)) {
-    why = "no 64-bit ELF program";
+    why = "64 ビット ELF のプログラムではありません";
     return {};
   }
   const auto fileSize = static_cast<uint64_t>(info.st_size);
@@ -39,7 +39,7 @@ std::vector<FileSpan> PayloadSections(int fd, std::string& why) {
   if (header.e_shoff > fileSize || tableBytes > fileSize - header.e_shoff ||
       pread(fd, table.data(), tableBytes, static_cast<off_t>(header.e_shoff)) !=
           static_cast<ssize_t>(tableBytes)) {
-    why = "the section table lies outside the file";
+    why = "セクションの表がファイルの外にあります";
     return {};
   }
   std::vector<FileSpan> spans;
@@ -48,7 +48,7 @@ std::vector<FileSpan> PayloadSections(int fd, std::string& why) {
       continue;
     }
     if (section.sh_offset > fileSize || section.sh_size > fileSize - section.sh_offset) {
-      why = "a payload section lies outside the file";
+      why = "実行環境のセクションがファイルの外にあります";
       return {};
     }
     spans.push_back({section.sh_offset, section.sh_size});
@@ -61,7 +61,7 @@ std::string WithPayloadSections(const std::string& elf, const std::vector<std::s
   Elf64_Ehdr header{};
   if (!ReadFileHeader(elf.data(), elf.size(), header) ||
       header.e_shoff + uint64_t{header.e_shnum} * sizeof(Elf64_Shdr) != elf.size()) {
-    why = "no 64-bit ELF program whose section table ends the file";
+    why = "セクションの表で終わる 64 ビット ELF のプログラムではありません";
     return {};
   }
   std::string out = elf.substr(0, header.e_shoff);

@@ -114,6 +114,21 @@ for package in libqt6core6 libc6 libsdl2-2.0-0 libfluidsynth3 fonts-ipafont-goth
 done
 [ ! -e "$XDG_CACHE_HOME/zunta" ] || fail "--licenses unpacked the run-time"
 
+# A program whose run-time was damaged on its way (one byte changed inside it) says so, with
+# status 1, and leaves nothing in the cache.
+cp "$program" "$work/damaged"
+offset=$(($(stat -c %s "$program") / 2))
+byte=$(od -An -tu1 -j "$offset" -N1 "$program" | tr -d ' ')
+printf "\\x$(printf %02x $(((byte + 1) % 256)))" |
+  dd of="$work/damaged" bs=1 seek="$offset" conv=notrunc status=none
+status=0
+timeout 60 "$work/damaged" 2>"$work/damaged.err" || status=$?
+[ "$status" -eq 1 ] || fail "the damaged program ended with status $status"
+grep -q "実行環境が壊れています" "$work/damaged.err" ||
+  fail "the damaged program did not say so: $(cat "$work/damaged.err")"
+[ -z "$(ls -A "$XDG_CACHE_HOME/zunta" 2>/dev/null)" ] || fail "the damaged program wrote the cache"
+echo "carrying-program: a damaged program says so and unpacks nothing"
+
 # First start, hidden from the system: it unpacks, shows the first page and plays to the end.
 hidden -- "$program" &
 pid=$!

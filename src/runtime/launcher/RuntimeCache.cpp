@@ -120,7 +120,8 @@ bool ProvidePayload(int fd, const FileSpan& span, const PayloadHeader& header,
   if (!Decompress(fd, span, header, contents, why)) {
     return false;
   }
-  std::string cacheWhy = "no cache folder ($XDG_CACHE_HOME, $HOME)";
+  std::string cacheWhy =
+      "キャッシュのフォルダがありません（$XDG_CACHE_HOME も $HOME もありません）";
   if (!cacheBase.empty() && UnpackIntoCache(contents, header, cacheBase, final, cacheWhy)) {
     out = {final, false};
     return true;

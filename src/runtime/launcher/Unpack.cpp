@@ -80,7 +80,7 @@ bool WriteFile(const std::string& path, std::string_view contents, uint32_t mode
 bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::string& why) {
   std::string bytes;
   uint32_t count = 0;
-  why = "the program's run-time is damaged";
+  why = "プログラムの中の実行環境が壊れています";
   if (span.size < kHeaderBytes || !ReadAt(fd, bytes, span.offset, kHeaderBytes) ||
       !DecodeHeader(bytes, header, count) || header.listBytes > span.size - kHeaderBytes ||
       header.compressedBytes != span.size - kHeaderBytes - header.listBytes ||
@@ -95,7 +95,7 @@ bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::strin
 bool Decompress(int fd, const FileSpan& span, const PayloadHeader& header, std::string& contents,
                 std::string& why) {
   std::string compressed;
-  why = "the program's run-time is damaged";
+  why = "プログラムの中の実行環境が壊れています";
   if (!ReadAt(fd, compressed, span.offset + kHeaderBytes + header.listBytes,
               header.compressedBytes)) {
     return false;

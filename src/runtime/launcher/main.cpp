@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   }
   close(fd);
   if (runtime.empty()) {
-    Fail(program + ": no run-time inside");
+    Fail(program + ": 実行環境が入っていません");
   }
 
   const std::string loader = runtime + "/lib/ld-linux-x86-64.so.2";
