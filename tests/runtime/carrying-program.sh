@@ -2,8 +2,9 @@
 # End to end, under Xvfb with real key strokes, for the program that carries its run-time:
 # zuntaedit --build on the sample novel, then the program runs where the system's library
 # folders, fonts and SoundFonts are hidden (a mount namespace with empty tmpfs over them): the
-# first page appears, play reaches the end and the save is written, on the first start (which
-# unpacks into the cache) and again from the cache. Then the cache: starts at the same moment
+# first page appears with its music, play reaches the end and the save is written, on the first
+# start (which unpacks into the cache) and again from the cache. Before that, --licenses and a
+# damaged program; after it, the cache: starts at the same moment
 # share one unpacked run-time, a damaged one is unpacked again, and where the cache folder
 # cannot be written (read-only, full) a temporary folder serves and is removed afterwards.
 #   carrying-program.sh BIN_FOLDER SOURCE_FOLDER
@@ -129,18 +130,25 @@ grep -q "実行環境が壊れています" "$work/damaged.err" ||
 [ -z "$(ls -A "$XDG_CACHE_HOME/zunta" 2>/dev/null)" ] || fail "the damaged program wrote the cache"
 echo "carrying-program: a damaged program says so and unpacks nothing"
 
-# First start, hidden from the system: it unpacks, shows the first page and plays to the end.
-hidden -- "$program" &
+# First start, hidden from the system: it unpacks, shows the first page with its music (played
+# with the SoundFont it carries: the sound goes to a file, and before the first click only the
+# music plays) and plays to the end.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw hidden -- "$program" &
 pid=$!
 started+=("$pid")
 first_page "$pid" first-start
+sleep 2
+cp "$work/sound.raw" "$work/music.raw"
+rms=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/music.raw" -n stat 2>&1 |
+  awk '/^RMS +amplitude/ { print $3 }')
+awk -v rms="${rms:-0}" 'BEGIN { exit !(rms > 0.002) }' || fail "no music came out (RMS ${rms:-none})"
 bash "$source/tests/editor/compile/play-to-end.sh" --pid "$pid" || fail "the first start did not play to its end"
 wait "$pid" || fail "the first start ended with status $?"
 [ -f "$ZUNTA_WINDOWS_DIR/demo.dat" ] || fail "the first start wrote no save file"
 runtime=$(runtime_folder)
 inode=$(stat -c %i "$runtime")
 [ -z "$(temporary_runtimes)" ] || fail "the first start unpacked into the temporary folder"
-echo "carrying-program: hidden from the system, the first start played to the end and saved"
+echo "carrying-program: hidden from the system, the first start played music (RMS $rms) and to the end, and saved"
 
 # Second start, from the cache.
 rm "$ZUNTA_WINDOWS_DIR/demo.dat"
