@@ -5,7 +5,8 @@
 #   lib/                      every shared library it loads (also those it opens on first use),
 #                             the dynamic loader and the C library, under their sonames
 #   lib/qt.conf               points Qt at the plugins and translations below
-#   plugins/                  Qt's X11 and offscreen platform plugins, its GIF and JPEG readers
+#   plugins/                  Qt's X11 and offscreen platform plugins, its GIF and JPEG readers,
+#                             its input method plugins
 #   translations/             Qt's own Japanese texts
 #   gconv/                    the C library's CP932 and UTF-16 converters
 #   pixbuf/                   GdkPixbuf's BMP reader; loaders.cache.in names it
@@ -35,9 +36,12 @@ install -m 644 "$qtplugins/platforms/libqxcb.so" "$qtplugins/platforms/libqoffsc
   "$out/plugins/platforms/"
 install -m 644 "$qtplugins/imageformats/libqgif.so" "$qtplugins/imageformats/libqjpeg.so" \
   "$out/plugins/imageformats/"
+# Input methods (IBus, compose keys), so that readers type Japanese into the player's input box.
+mkdir -p "$out/plugins/platforminputcontexts"
+install -m 644 "$qtplugins"/platforminputcontexts/*.so "$out/plugins/platforminputcontexts/"
 install -m 644 "$multiarch/gconv/CP932.so" "$multiarch/gconv/UTF-16.so" "$out/gconv/"
 install -m 644 "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" "$out/pixbuf/"
-roots=("$out/zunta" "$out"/plugins/platforms/*.so "$out"/plugins/imageformats/*.so
+roots=("$out/zunta" "$out"/plugins/*/*.so
   "$out"/gconv/*.so "$out/pixbuf/libpixbufloader-bmp.so")
 for name in "${late[@]}"; do
   roots+=("$multiarch/$name")
@@ -136,6 +140,7 @@ for soname in "${!sources[@]}"; do
   libs+=("${sources[$soname]}")
 done
 licenses "$out/licenses" "${libs[@]}" "$qtplugins/platforms/libqxcb.so" \
+  "$qtplugins/platforminputcontexts/libibusplatforminputcontextplugin.so" \
   "$qtplugins/imageformats/libqgif.so" "$multiarch/gconv/CP932.so" \
   "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" \
   /usr/share/qt6/translations/qtbase_ja.qm "$font"
