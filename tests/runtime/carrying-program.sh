@@ -193,12 +193,19 @@ runtime=$(runtime_folder)
 echo "carrying-program: three first starts at once share one run-time"
 
 # A damaged cache: a library cut short, the face gone, the folder of an interrupted unpack left
-# beside it. The next start unpacks again, and shows its first page.
+# beside it. The next start unpacks again, and shows its first page; unpacking, it removes the
+# run-times that no start has used for 60 days.
 core=$runtime/lib/libQt6Core.so.6
 size=$(stat -c %s "$core")
 truncate -s 4096 "$core"
 rm "$runtime/fonts/ipag.ttf"
 mkdir -p "$XDG_CACHE_HOME/zunta/.$(basename "$runtime").999999999.part/lib"
+# Beside it, the run-times of two other programs: one unused for 61 days, one used yesterday.
+old=$XDG_CACHE_HOME/zunta/0123456789abcdef0123456789abcdef
+recent=$XDG_CACHE_HOME/zunta/fedcba9876543210fedcba9876543210
+mkdir -p "$old/lib" "$recent/lib"
+touch -d "61 days ago" "$old"
+touch -d "1 day ago" "$recent"
 hidden -- "$program" &
 pid=$!
 started+=("$pid")
@@ -209,6 +216,8 @@ runtime=$(runtime_folder)
 [ -f "$runtime/fonts/ipag.ttf" ] || fail "the missing face stayed missing"
 [ -z "$(ls -A "$XDG_CACHE_HOME/zunta" | grep '^\.' || true)" ] ||
   fail "the interrupted unpack's folder stayed"
+[ ! -e "$old" ] || fail "the run-time unused for 61 days stayed"
+[ -d "$recent" ] || fail "the run-time used yesterday was removed"
 echo "carrying-program: a damaged cache is unpacked again"
 
 # A cache folder that cannot be written, read-only or full: the run-time goes to a temporary

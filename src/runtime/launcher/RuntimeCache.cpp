@@ -1,6 +1,7 @@
 #include "runtime/launcher/RuntimeCache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,11 +9,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
 constexpr std::string_view kPartEnding = ".part";
 constexpr std::string_view kAsideEnding = ".aside";
+// Payload folders that no start has used for this many days are removed when another is
+// unpacked.
+constexpr long kUnusedDays = 60;
 
 std::string Cause() {
   return std::strerror(errno);
@@ -37,23 +42,42 @@ std::string OwnFolder(const std::string& base, const std::string& hash, std::str
   return base + "/." + hash + "." + std::to_string(getpid()) + std::string(ending);
 }
 
-// Removes the folders that starts which no longer run left beside the payload folders.
+// True for a process that no longer runs.
+bool Ended(long pid) {
+  return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// A payload folder that no start has used for kUnusedDays: one of a program that is gone, or of
+// an earlier build of one.
+bool LongUnused(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         time(nullptr) - info.st_mtime > kUnusedDays * 24 * 60 * 60;
+}
+
+// Removes what is no longer needed beside the payload folders: the folders of starts that no
+// longer run, and payload folders long unused.
 void RemoveLeftovers(const std::string& base) {
   DIR* folder = opendir(base.c_str());
   if (folder == nullptr) {
     return;
   }
   while (const dirent* entry = readdir(folder)) {
-    const std::string_view name = entry->d_name;
+    const std::string name = entry->d_name;
+    const std::string path = base + "/" + name;
+    if (name.size() == kHashLength && name.find_first_not_of("0123456789abcdef") == name.npos) {
+      if (LongUnused(path)) {
+        RemoveTree(path);
+      }
+      continue;
+    }
     if (name.size() < 2 || name[0] != '.' ||
         !(name.ends_with(kPartEnding) || name.ends_with(kAsideEnding))) {
       continue;
     }
     const size_t dot = name.find('.', 1);
-    const long pid =
-        dot == std::string_view::npos ? 0 : std::atol(std::string(name.substr(dot + 1)).c_str());
-    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-      RemoveTree(base + "/" + std::string(name));
+    if (dot != std::string::npos && Ended(std::atol(name.c_str() + dot + 1))) {
+      RemoveTree(path);
     }
   }
   closedir(folder);
@@ -113,6 +137,8 @@ bool ProvidePayload(int fd, const FileSpan& span, const PayloadHeader& header,
                     const std::string& cacheBase, UnpackedFolder& out, std::string& why) {
   const std::string final = cacheBase + "/" + header.hash;
   if (!cacheBase.empty() && HoldsPayload(final, header)) {
+    // Marked as used now, so that it is not taken for one long unused.
+    utimensat(AT_FDCWD, final.c_str(), nullptr, 0);
     out = {final, false};
     return true;
   }

@@ -21,8 +21,9 @@ std::string CacheBase();
 // Otherwise the payload is unpacked into a folder of this process beside it and renamed into
 // place, so that a half unpacked folder never carries the hash: another start that renamed its
 // own first wins, a damaged folder is moved aside and removed, the folders of starts that were
-// interrupted are removed. When the cache cannot be written (no such folder, no permission, a
-// full disk), the payload is unpacked into a new folder under $TMPDIR (or /tmp). False, why
-// saying what failed where, when neither works or the payload is damaged.
+// interrupted are removed, and so are payload folders that no start has used for 60 days. Every
+// start from the cache marks its folder as used. When the cache cannot be written (no such folder,
+// no permission, a full disk), the payload is unpacked into a new folder under $TMPDIR (or /tmp).
+// False, why saying what failed where, when neither works or the payload is damaged.
 bool ProvidePayload(int fd, const FileSpan& span, const PayloadHeader& header,
                     const std::string& cacheBase, UnpackedFolder& out, std::string& why);
