@@ -25,8 +25,10 @@ edit: build
 	$(BUILD)/bin/zuntaedit samples/demo/demo.QRX
 
 # Tests run without a display or sound card, saves and temporary files in a folder of their own,
-# and so does the run-time that built programs unpack.
+# and so does the run-time that built programs unpack (emptied first: every build of the player
+# makes a run-time of its own).
 test: build
+	rm -rf $(BUILD)/test-cache
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	ZUNTA_WINDOWS_DIR=$(CURDIR)/$(BUILD)/test-windows XDG_CACHE_HOME=$(CURDIR)/$(BUILD)/test-cache \
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
