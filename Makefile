@@ -25,10 +25,13 @@ edit: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target zuntaedit
 	$(BUILD)/bin/zuntaedit samples/demo/demo.QRX
 
-# Tests run without a display or sound card, saves and temporary files in a folder of their own.
+# Tests run without a display or sound card, saves and temporary files in a folder of their own,
+# and so does the run-time that built programs unpack (emptied first: every build of the player
+# makes a run-time of its own).
 test: build
+	rm -rf $(BUILD)/test-cache
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-	ZUNTA_WINDOWS_DIR=$(CURDIR)/$(BUILD)/test-windows \
+	ZUNTA_WINDOWS_DIR=$(CURDIR)/$(BUILD)/test-windows XDG_CACHE_HOME=$(CURDIR)/$(BUILD)/test-cache \
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -55,6 +58,7 @@ sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	ZUNTA_WINDOWS_DIR=$(CURDIR)/$(SANITIZE_BUILD)/test-windows \
+	XDG_CACHE_HOME=$(CURDIR)/$(SANITIZE_BUILD)/test-cache \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: deps $(SANITIZE_BUILD)/build.ninja

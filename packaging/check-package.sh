@@ -46,6 +46,7 @@ echo "== what it installed"
 in_root 'set -e
   zuntaedit --version
   for f in /usr/games/zunta /usr/games/zuntaedit /usr/lib/zunta/ZUNTA.lib /usr/share/zunta/hinagata.txt \
+      /usr/lib/zunta/ZUNTA.launcher /usr/lib/zunta/ZUNTA.runtime /usr/lib/zunta/ZUNTA.soundfont \
       /usr/share/zunta/black.gif /usr/share/applications/zunta.desktop \
       /usr/share/applications/zuntaedit.desktop /usr/share/mime/packages/zunta-project.xml \
       /usr/share/icons/hicolor/scalable/apps/zunta.svg /usr/share/icons/hicolor/scalable/apps/zuntaedit.svg \
@@ -73,7 +74,7 @@ in_root 'export DEBIAN_FRONTEND=noninteractive
     grep -q "^SYNOPSIS" /tmp/$program.man && grep -q "^OPTIONS" /tmp/$program.man
   done'
 
-echo "== the installed editor checks and builds the installed sample novel; the program plays it"
+echo "== the installed editor checks and builds the installed sample novel; both programs play it"
 in_root 'export DEBIAN_FRONTEND=noninteractive
   apt-get install -y -q --no-install-recommends xvfb xauth xdotool >/dev/null
   set -e
@@ -83,14 +84,20 @@ in_root 'export DEBIAN_FRONTEND=noninteractive
   cp -r /usr/share/zunta/samples/demo "$work/novel"
   QT_QPA_PLATFORM=offscreen zuntaedit --check "$work/novel/demo.QRX"
   QT_QPA_PLATFORM=offscreen zuntaedit --build "$work/novel/demo.QRX"
-  mkdir "$work/reader"; cp "$work/novel/Demo.EXE" "$work/reader/novel"
-  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash /tmp/play-to-end.sh "$work/reader/novel"
-  test -f "$work/windows/demo.dat" && echo "played to the end and saved"
+  QT_QPA_PLATFORM=offscreen zuntaedit --build "$work/novel/demo.QRX" --exe Lean.EXE --lean
+  mkdir "$work/reader"
+  cp "$work/novel/Demo.EXE" "$work/reader/novel"
+  cp "$work/novel/Lean.EXE" "$work/reader/lean"
+  for program in novel lean; do
+    rm -f "$work/windows/demo.dat"
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash /tmp/play-to-end.sh "$work/reader/$program"
+    test -f "$work/windows/demo.dat" && echo "$program: played to the end and saved"
+  done
   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c "zuntaedit \"$work/novel/demo.QRX\" &
     timeout 60 xdotool search --sync --onlyvisible --pid \$! >/dev/null && kill \$!"
   echo "the editing window opened on the project"'
 
-echo "== with the recommended packages the same program plays with its sound libraries"
+echo "== with the recommended packages the lean program plays with the system's sound libraries"
 in_root 'export DEBIAN_FRONTEND=noninteractive
   recommended=$(dpkg-query -W -f="\${Recommends}" zunta | tr -d ,)
   apt-get install -y -q $recommended >/dev/null
@@ -99,7 +106,7 @@ in_root 'export DEBIAN_FRONTEND=noninteractive
   work=/tmp/zunta-check
   export XDG_CONFIG_HOME=$work/config ZUNTA_WINDOWS_DIR=$work/windows SDL_AUDIODRIVER=dummy
   rm -f "$work/windows/demo.dat"
-  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash /tmp/play-to-end.sh "$work/reader/novel" \
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash /tmp/play-to-end.sh "$work/reader/lean" \
     2> "$work/errors"
   cat "$work/errors"
   if grep "cannot open shared object file" "$work/errors"; then exit 1; fi

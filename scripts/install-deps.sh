@@ -18,6 +18,11 @@ packages=(
   libgdk-pixbuf-2.0-dev
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
   fonts-ipafont-gothic fonts-horai-umefont
+  # the static zstd library of the launcher in front of built programs, which unpacks their
+  # compressed run-time
+  libzstd-dev
+  # trimming ICU's data library in that run-time to what the player uses
+  icu-devtools
   # music and sound effects
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   # tests and benchmarks, headless runs, screen captures and screenshots

@@ -85,25 +85,6 @@ Options:
         <translation>Usage: zuntaedit --check PROJECT.QRX</translation>
     </message>
     <message>
-        <source>使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]</source>
-        <translation>Usage: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]</translation>
-    </message>
-    <message>
-        <source>使い方: zuntaedit [PROJECT.QRX]
-       zuntaedit --check PROJECT.QRX
-       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]
-
-  PROJECT.QRX            そのプロジェクトの編集画面を開きます（なければ起動画面）
-</source>
-        <translation>Usage: zuntaedit [PROJECT.QRX]
-       zuntaedit --check PROJECT.QRX
-       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]
-
-  PROJECT.QRX            opens the editing window on that project (without
-                         one, the start dialog)
-</translation>
-    </message>
-    <message>
         <source>  --check PROJECT.QRX    スクリプトをチェックし、見つけたことを「ファイル:行: 内容」の形で
                          1 件 1 行で表示します。エラーがあれば終了コードは 1 です
 </source>
@@ -149,6 +130,38 @@ Options:
     <message>
         <source>%1 は使えない引数です。</source>
         <translation>cannot use the arguments %1</translation>
+    </message>
+    <message>
+        <source>使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]</source>
+        <translation>Usage: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]</translation>
+    </message>
+    <message>
+        <source>使い方: zuntaedit [PROJECT.QRX]
+       zuntaedit --check PROJECT.QRX
+       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]
+
+  PROJECT.QRX            そのプロジェクトの編集画面を開きます（なければ起動画面）
+</source>
+        <translation>Usage: zuntaedit [PROJECT.QRX]
+       zuntaedit --check PROJECT.QRX
+       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]
+
+  PROJECT.QRX            opens the editing window on that project (without
+                         one, the start dialog)
+</translation>
+    </message>
+    <message>
+        <source>    --lean               プレイヤーだけを前に付けた小さいプログラムにします（ZUNTA が
+                         インストールされたシステム用）。付けなければ、プレイヤーと
+                         それが使うライブラリ・フォント・音色を持ち、何も入っていない
+                         Linux デスクトップで動くプログラムになります
+</source>
+        <translation>    --lean               bind the player alone in front, a small program for
+                         systems with zunta installed. Without it, the program
+                         carries the player and the libraries, font and
+                         SoundFont it uses, and runs on a Linux desktop that
+                         has nothing installed
+</translation>
     </message>
 </context>
 </TS>

@@ -43,9 +43,18 @@ bool StaysInside(const QString& folder, const QString& path) {
 
 }  // namespace
 
+QString RunningProgramFile() {
+  static const QString file = [] {
+    const QString named = qEnvironmentVariable("ZUNTA_PROGRAM_FILE");
+    qunsetenv("ZUNTA_PROGRAM_FILE");
+    return QFileInfo(named.isEmpty() ? QStringLiteral("/proc/self/exe") : named)
+        .canonicalFilePath();
+  }();
+  return file;
+}
+
 QString ProgramFolder() {
-  QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  folder = QFileInfo(folder).absolutePath();
+  QString folder = QFileInfo(RunningProgramFile()).absolutePath();
   while (folder.size() > 1 && folder.endsWith(u'/')) {
     folder.chop(1);
   }

@@ -4,7 +4,13 @@
 
 // Names of files inside a folder, as scripts and project files write them.
 
-// Folder of the running program file (/proc/self/exe), without a trailing separator.
+// The running program file: /proc/self/exe, unless $ZUNTA_PROGRAM_FILE names it. A program that
+// carries its run-time starts the player through the bundled dynamic loader and names itself
+// there, since it holds the novel. The variable is read once and then removed, so that programs
+// started from here do not take it for theirs.
+QString RunningProgramFile();
+
+// Folder of the running program file, without a trailing separator.
 QString ProgramFolder();
 
 // Outcome of resolving a name inside a folder.

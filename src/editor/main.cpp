@@ -22,7 +22,7 @@ QString UsageText() {
   return ProgramText("zuntaedit",
                      "使い方: zuntaedit [PROJECT.QRX]\n"
                      "       zuntaedit --check PROJECT.QRX\n"
-                     "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]\n"
+                     "       zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]\n"
                      "\n"
                      "  PROJECT.QRX            "
                      "そのプロジェクトの編集画面を開きます（なければ起動画面）\n") +
@@ -40,6 +40,14 @@ QString UsageText() {
                      "    --pad                "
                      "ファイルの合計が小さすぎるとき、足りない大きさのダミーファイルを\n"
                      "                         作ってプロジェクトに追加します\n") +
+         ProgramText(
+             "zuntaedit",
+             "    --lean               プレイヤーだけを前に付けた小さいプログラムにします（ZUNTA "
+             "が\n"
+             "                         インストールされたシステム用）。付けなければ、プレイヤーと\n"
+             "                         "
+             "それが使うライブラリ・フォント・音色を持ち、何も入っていない\n"
+             "                         Linux デスクトップで動くプログラムになります\n") +
          ProgramText("zuntaedit", "  --help                 この説明を表示します\n") +
          ProgramText("zuntaedit", "  --version              版を表示します\n");
 }

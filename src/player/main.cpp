@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "common/Paths.h"
 #include "common/ProgramTexts.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   // starts with its own "TOP.txt"; its command line and the files beside it are not consulted.
   // Both this and the command line are read before anything needs a display, so --help works on
   // a terminal.
-  const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  const QString programFile = RunningProgramFile();
   const QString boundProblem = DecideBoundMode(programFile);
   CommandLine line;
   if (State().BoundMode != 1) {

@@ -13,7 +13,7 @@ namespace {
 
 int Usage() {
   std::cerr << ProgramText("zuntaedit",
-                           "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad]")
+                           "使い方: zuntaedit --build PROJECT.QRX [--exe NAME] [--pad] [--lean]")
                    .toStdString()
             << std::endl;
   return 1;
@@ -25,11 +25,14 @@ int RunBuildCommand(const QStringList& arguments) {
   QString project;
   QString exeName;
   bool pad = false;
+  ProgramKind kind = ProgramKind::Carrying;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String("--exe") && i + 1 < arguments.size()) {
       exeName = arguments[++i];
     } else if (arguments[i] == QLatin1String("--pad")) {
       pad = true;
+    } else if (arguments[i] == QLatin1String("--lean")) {
+      kind = ProgramKind::Lean;
     } else if (project.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
       project = arguments[i];
     } else {
@@ -55,7 +58,7 @@ int RunBuildCommand(const QStringList& arguments) {
     state.ExeName = WithExeExtension(exeName);
   }
   ConsoleDialogue dialogue(pad);
-  const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue);
+  const CompileAndRunOutcome outcome = CompileAndRun(state, dialogue, kind);
   if (!outcome.succeeded) {
     return 1;
   }

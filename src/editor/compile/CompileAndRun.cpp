@@ -1,5 +1,6 @@
 #include "editor/compile/CompileAndRun.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/Files.h"
@@ -45,6 +46,37 @@ QString AddPaddingFile(EditorState& state, uint64_t bytes) {
   return why;
 }
 
+// The editor's data file name, or where it would lie beside the editor when it is missing, so
+// that reading it names the file that is missing.
+QString DataFile(const EditorState& state, const QString& name) {
+  const QString found = EditorDataFile(state, name);
+  return found.isEmpty() ? state.ProgramFolder + u'/' + name : found;
+}
+
+// True when a file of rows is MIDI music (starts with "MThd"), whatever its name.
+bool HasMidi(const EditorState& state, const QStringList& rows) {
+  for (const QString& row : rows) {
+    QFile file(ProjectFilePath(state, row).path);
+    if (file.open(QIODevice::ReadOnly) && file.read(4) == "MThd") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The kernel of the program: the player, or the launcher with the run-time and, for a novel
+// with music, the SoundFont.
+Kernel ProgramKernel(const EditorState& state, const QStringList& rows, ProgramKind kind) {
+  if (kind == ProgramKind::Lean) {
+    return Kernel(DataFile(state, QStringLiteral("ZUNTA.lib")));
+  }
+  QStringList payloads = {DataFile(state, QStringLiteral("ZUNTA.runtime"))};
+  if (HasMidi(state, rows)) {
+    payloads.append(DataFile(state, QStringLiteral("ZUNTA.soundfont")));
+  }
+  return Kernel(DataFile(state, QStringLiteral("ZUNTA.launcher")), payloads);
+}
+
 }  // namespace
 
 QString WithExeExtension(const QString& name) {
@@ -77,7 +109,8 @@ QStringList AutoImport(EditorState& state) {
   return scan.problems;
 }
 
-CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue) {
+CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue,
+                                   ProgramKind kind) {
   CompileAndRunOutcome outcome;
   QStringList rows = FileRows(state);
   ReferenceScan scan(rows);
@@ -98,17 +131,14 @@ CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogu
   rows = FileRows(state);
   state.ExeName = WithExeExtension(state.ExeName);
   outcome.program = state.ProjectFolder + state.ExeName;
-  const QString kernelName = QStringLiteral("ZUNTA.lib");
-  QString kernel = EditorDataFile(state, kernelName);
-  if (kernel.isEmpty()) {
-    kernel = state.ProgramFolder + u'/' + kernelName;
-  }
+  Kernel kernel = ProgramKernel(state, rows, kind);
   uint64_t padding = 0;
   outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue, &padding);
   if (padding > 0) {
     const QString why = AddPaddingFile(state, padding);
     if (why.isEmpty()) {
       rows = FileRows(state);
+      kernel = ProgramKernel(state, rows, kind);
       outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue);
     } else {
       dialogue.Tell(why);

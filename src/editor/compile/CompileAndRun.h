@@ -31,13 +31,21 @@ struct CompileAndRunOutcome {
   QString program;         // its path: ProjectFolder + ExeName
 };
 
+// The program a build makes: one that carries its run-time (the player, everything it loads, a
+// Japanese face, and for a novel with MIDI music a SoundFont) and runs on a Linux desktop
+// without anything installed, or the player alone, for systems that have the kit installed.
+enum class ProgramKind { Carrying, Lean };
+
 // Compile and run up to the start of the program: scans every script of the file list, makes
 // the list the project's files and saves the project (whatever comes of the build), appends
-// ".EXE" to ExeName when it lacks it, compiles to ProjectFolder + ExeName with the kernel
-// "ZUNTA.lib" from the editor's data files, and rebuilds the file list. What the scan could not
+// ".EXE" to ExeName when it lacks it, compiles to ProjectFolder + ExeName, and rebuilds the file
+// list. The kernel comes from the editor's data files: "ZUNTA.lib" for a lean program, else
+// "ZUNTA.launcher" carrying "ZUNTA.runtime" and, when a file of the project is MIDI music,
+// "ZUNTA.soundfont". What the scan could not
 // do, and a project file that cannot be saved, are told through the dialogue; a project that
 // cannot be saved is not built, nor one whose scan finds more names than a project holds (10000),
 // which is then not saved either. When the files hold too little data, the dialogue is offered a
 // dummy file: accepted, a file of zeros just large enough ("dummy.dat") is written into the
 // project folder, added to the project, and the build runs once more.
-CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue);
+CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue,
+                                   ProgramKind kind = ProgramKind::Carrying);

@@ -97,11 +97,10 @@ bool RetryStep(CompilerDialogue& dialogue, const QString& description, const QSt
 // Writes the kernel, the index text and every row's stored contents to a temporary file beside
 // output, and renames it into place with the execute bit once the whole program is written.
 WriteOutcome WriteProgram(const std::vector<MeasuredRow>& rows, const std::string& indexText,
-                          const QString& kernelPath, const QString& output,
-                          CompilerDialogue& dialogue) {
+                          const Kernel& front, const QString& output, CompilerDialogue& dialogue) {
   QByteArray kernel;
-  for (QString error; !(error = ReadWholeFile(kernelPath, kernel)).isEmpty();) {
-    if (!RetryStep(dialogue, error, kernelPath)) {
+  for (QString error, concerned; !(error = ReadKernel(front, kernel, concerned)).isEmpty();) {
+    if (!RetryStep(dialogue, error, concerned)) {
       return {WriteOutcome::Failed};
     }
   }
@@ -343,7 +342,7 @@ QStringList CompileProblems(QStringList rows, const QString& projectFolder,
 }
 
 bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
-             const QString& kernelPath, CompilerDialogue& dialogue, uint64_t* padding) {
+             const Kernel& kernel, CompilerDialogue& dialogue, uint64_t* padding) {
   const std::optional<QString> topScript = PrepareRows(rows, exeName, dialogue);
   if (!topScript) {
     return false;
@@ -355,7 +354,7 @@ bool Compile(QStringList& rows, const QString& projectFolder, const QString& exe
       return false;
     }
     const WriteOutcome outcome =
-        WriteProgram(plan->rows, plan->indexText, kernelPath, projectFolder + exeName, dialogue);
+        WriteProgram(plan->rows, plan->indexText, kernel, projectFolder + exeName, dialogue);
     switch (outcome.what) {
       case WriteOutcome::Written:
         return true;

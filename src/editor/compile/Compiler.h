@@ -8,6 +8,7 @@
 
 #include "boundformat/BoundWriter.h"
 #include "editor/compile/CompilerDialogue.h"
+#include "editor/compile/Kernel.h"
 
 // The compiler: the player kernel, the file index and every project file bound into one program.
 
@@ -42,7 +43,7 @@ bool MoveTopScriptLast(QStringList& rows);
 // Empty when the rows can be bound.
 QStringList CompileProblems(QStringList rows, const QString& projectFolder, const QString& exeName);
 
-// Builds projectFolder + exeName from the kernel at kernelPath and the files of rows (relative to
+// Builds projectFolder + exeName from the kernel and the files of rows (relative to
 // projectFolder, which ends in "/"); true when the whole program was written. The list loses its
 // empty rows and gets its top script last. Refused, with a message through the dialogue, when the
 // executable name is not a plain file name, a row leads outside the project folder, the top
@@ -55,4 +56,4 @@ QStringList CompileProblems(QStringList rows, const QString& projectFolder, cons
 // program as it was. With padding given, too little data is offered padding through the dialogue
 // instead of told; accepted, *padding becomes the bytes missing (the build still ends here).
 bool Compile(QStringList& rows, const QString& projectFolder, const QString& exeName,
-             const QString& kernelPath, CompilerDialogue& dialogue, uint64_t* padding = nullptr);
+             const Kernel& kernel, CompilerDialogue& dialogue, uint64_t* padding = nullptr);

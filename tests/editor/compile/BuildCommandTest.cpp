@@ -1,14 +1,19 @@
+#include <elf.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstring>
 
 #include "FullDisk.h"
 #include "common/Cp932.h"
 #include "common/Files.h"
 #include "editor/compile/BuildCommand.h"
 #include "editor/compile/ProjectFolder.h"
+#include "runtime/ElfSections.h"
 
 namespace {
 
@@ -36,10 +41,22 @@ TEST_F(BuildCommandTest, ScansSavesAndBuildsTheSampleNovel) {
   ASSERT_EQ(Build(), 0);
   const QFileInfo program(project_.Path() + QStringLiteral("Untitled.EXE"));
   EXPECT_TRUE(program.isExecutable());
-  const std::string kernel =
-      project_.Read(QStringLiteral("Untitled.EXE"))
-          .substr(0, QFileInfo(QStringLiteral(ZUNTA_BIN_DIR "/zunta")).size());
-  EXPECT_EQ(kernel, ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/zunta")));
+  // The program carries its run-time: the launcher in front, then the run-time and, since the
+  // novel has MIDI music, the SoundFont as sections of the launcher's.
+  const std::string launcher =
+      ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/ZUNTA.launcher"));
+  Elf64_Ehdr header{};
+  ASSERT_GT(launcher.size(), sizeof header);
+  std::memcpy(&header, launcher.data(), sizeof header);
+  // Past its file header, which now counts the added sections.
+  EXPECT_TRUE(project_.Read(QStringLiteral("Untitled.EXE"))
+                  .substr(sizeof header, header.e_shoff - sizeof header) ==
+              launcher.substr(sizeof header, header.e_shoff - sizeof header));
+  const int fd = open(program.filePath().toLocal8Bit().constData(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::string why;
+  EXPECT_EQ(PayloadSections(fd, why).size(), 2u) << why;
+  close(fd);
   const QStringList lines = SplitLines(DecodeCp932(project_.Read(QStringLiteral("demo.QRX"))));
   EXPECT_EQ(lines.mid(0, 2), QStringList({"Untitled.EXE", "."}));
   for (const char* name : {"top.txt", "town.mid", "bg.jpg", "chara.bmp", "chime.wav", "click.wav",
@@ -53,6 +70,14 @@ TEST(Kernel, LiesBesideTheEditorAndIsThePlayerByteForByte) {
   ASSERT_FALSE(player.empty());
   EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ZUNTA_BIN_DIR "/zuntaedit")));
   EXPECT_TRUE(ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/ZUNTA.lib")) == player);
+}
+
+TEST_F(BuildCommandTest, LeanBuildsStartWithThePlayerByteForByte) {
+  ASSERT_EQ(Build({QStringLiteral("--lean")}), 0);
+  const std::string kernel =
+      project_.Read(QStringLiteral("Untitled.EXE"))
+          .substr(0, QFileInfo(QStringLiteral(ZUNTA_BIN_DIR "/zunta")).size());
+  EXPECT_EQ(kernel, ProjectFolder::ReadPath(QStringLiteral(ZUNTA_BIN_DIR "/zunta")));
 }
 
 TEST_F(BuildCommandTest, BuildsUnderTheNameGivenAndKeepsIt) {

@@ -12,13 +12,16 @@
 
 namespace {
 
-// The editing window with its build commands, the real kernel among the editor's data files,
-// and the programs it starts saving into a Windows folder of the test's own.
+// The editing window with its build commands, the real kernels among the editor's data files
+// (the player, and the launcher with the run-time it carries), and the programs it starts saving
+// into a Windows folder of the test's own.
 class BuildWindowTest : public EditorFixture {
  protected:
   BuildWindowTest() {
-    EXPECT_TRUE(QFile::copy(QStringLiteral(ZUNTA_BIN_DIR "/ZUNTA.lib"),
-                            Path(QStringLiteral("bin/ZUNTA.lib"))));
+    for (const char* piece : {"ZUNTA.lib", "ZUNTA.launcher", "ZUNTA.runtime", "ZUNTA.soundfont"}) {
+      EXPECT_TRUE(QFile::copy(QStringLiteral(ZUNTA_BIN_DIR "/") + QLatin1String(piece),
+                              Path(QStringLiteral("bin/") + QLatin1String(piece))));
+    }
     QDir(Folder()).mkpath(QStringLiteral("windows"));
     qputenv("ZUNTA_WINDOWS_DIR", Path(QStringLiteral("windows")).toLocal8Bit());
   }

@@ -66,7 +66,7 @@ TEST_F(CompileAndRunTest, ListsAndSavesTheNamedFilesAndBuildsUnderTheExecutableN
   project_.Write(QStringLiteral("se.wav"), Pattern(100, 2));
   Open({QStringLiteral("top.txt")}, QStringLiteral("game"));
 
-  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_);
+  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_, ProgramKind::Lean);
 
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_TRUE(dialogue_.told.isEmpty()) << dialogue_.told.join(u'\n').toStdString();
@@ -84,7 +84,7 @@ TEST_F(CompileAndRunTest, SavesTheNamesFoundEvenWhenTheBuildFails) {
                                                    QStringLiteral("<Image Load:bg.gif:>")});
   Open({QStringLiteral("top.txt")});
 
-  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_);
+  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_, ProgramKind::Lean);
 
   EXPECT_FALSE(outcome.succeeded);
   EXPECT_EQ(SavedNames(), QStringList({"bg.gif", "missing.txt", "top.txt"}));
@@ -120,7 +120,7 @@ TEST_F(CompileAndRunTest, AScanPastTheProjectLimitSavesNothing) {
   project_.Write(QStringLiteral("top.txt"), top.toStdString());
   Open({QStringLiteral("top.txt")});
   const std::string before = project_.Read(QStringLiteral("novel.QRX"));
-  EXPECT_FALSE(CompileAndRun(state_, dialogue_).succeeded);
+  EXPECT_FALSE(CompileAndRun(state_, dialogue_, ProgramKind::Lean).succeeded);
   EXPECT_EQ(dialogue_.told, QStringList{TooManyFilesMessage()});
   EXPECT_EQ(project_.Read(QStringLiteral("novel.QRX")), before);
   state_.CurrentFile = QStringLiteral("top.txt");
@@ -136,7 +136,7 @@ TEST_F(CompileAndRunTest, TooLittleDataIsPaddedWithADummyFileWhenAccepted) {
   project_.Write(QStringLiteral("dummy.dat"), "an author's own file");
   Open({QStringLiteral("top.txt")});
   dialogue_.pad = true;
-  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_);
+  const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_, ProgramKind::Lean);
   EXPECT_TRUE(outcome.succeeded) << dialogue_.told.join(u'\n').toStdString();
   const uint64_t missing = 10241 - 7;  // "<END>\r\n"
   EXPECT_EQ(dialogue_.offeredPadding, std::vector<uint64_t>{missing});
@@ -150,7 +150,7 @@ TEST_F(CompileAndRunTest, TooLittleDataIsPaddedWithADummyFileWhenAccepted) {
 TEST_F(CompileAndRunTest, TooLittleDataDeclinedChangesNothing) {
   project_.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<END>")});
   Open({QStringLiteral("top.txt")});
-  EXPECT_FALSE(CompileAndRun(state_, dialogue_).succeeded);
+  EXPECT_FALSE(CompileAndRun(state_, dialogue_, ProgramKind::Lean).succeeded);
   EXPECT_EQ(dialogue_.offeredPadding.size(), 1u);
   EXPECT_FALSE(project_.Exists(QStringLiteral("dummy.dat")));
   EXPECT_EQ(SavedNames(), QStringList{QStringLiteral("top.txt")});

@@ -17,6 +17,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config ZUNTA_WINDOWS_DIR=$work/windows SDL_AUDIODRIVER=dummy
+export XDG_CACHE_HOME=$work/cache
 unset QT_QPA_PLATFORM
 
 fail() {
@@ -50,7 +51,8 @@ xdotool windowfocus --sync "$editing"
 xdotool key F5
 program=
 for _ in $(seq 1 600); do
-  program=$(pgrep -f -x "$work/novel/Untitled.EXE" || true)
+  # The program runs the player it carries under its own name: its arguments follow.
+  program=$(pgrep -f "^$work/novel/Untitled.EXE( |\$)" || true)
   [ -n "$program" ] && break
   sleep 0.1
 done
