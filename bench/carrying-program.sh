@@ -15,16 +15,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build}" && pwd)
-rounds=${2:-9}
-
 . "$here/bench/lib/screen.sh"
-inside_xvfb 660x500 "$0" "$build" "$rounds"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export ZUNTA_WINDOWS_DIR=$work/windows XDG_CACHE_HOME=$work/cache
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+player_on_screen "$0" "$@"
+export XDG_CACHE_HOME=$work/cache
 
 for kind in lean carrying; do
   mkdir -p "$work/$kind"
@@ -53,24 +46,17 @@ done
 for round in $(seq 1 "$rounds"); do
   for i in "${!names[@]}"; do
     prepare "$i"
-    start=$(now_ns)
-    ${commands[$i]} 2>/dev/null &
-    pid=$!
-    if ! wait_for_screen "${references[$i]}" "$start" "$pid"; then
-      echo "carrying-program: ${names[$i]} did not show its page within 10 s" >&2
-      exit 1
-    fi
-    echo "$i $(((seen_ns - start) / 1000000))" >>"$work/results"
-    stop "$pid"
+    start_until_shown "carrying-program: ${names[$i]}" "${references[$i]}" ${commands[$i]}
+    echo "$i $shown_ms" >>"$work/results"
+    stop "$shown_pid"
     sleep 0.3
   done
 done
 
-summary() { sort -n | awk '{ v[NR] = $1 } END { printf "%d %d\n", v[int((NR + 1) / 2)], v[1] }'; }
 printf '%-30s %18s\n' "case ($rounds rounds)" "first page, ms"
 printf '%-30s %18s\n' "" "median (min)"
 for i in "${!names[@]}"; do
-  read -r median minimum < <(awk -v i="$i" '$1 == i { print $2 }' "$work/results" | summary)
+  read -r median minimum < <(awk -v i="$i" '$1 == i { print $2 }' "$work/results" | median_and_minimum)
   printf '%-30s %10d (%5d)\n' "${names[$i]}" "$median" "$minimum"
   eval "median_$i=$median"
 done

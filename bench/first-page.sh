@@ -59,28 +59,19 @@ done
 
 for round in $(seq 1 "$rounds"); do
   for i in "${!names[@]}"; do
-    start=$(now_ns)
-    ${commands[$i]} 2>/dev/null &
-    pid=$!
-    if ! wait_for_screen "${references[$i]}" "$start" "$pid"; then
-      echo "first-page: ${names[$i]} did not show its page within 10 s" >&2
-      exit 1
-    fi
-    elapsed_ms=$((($(now_ns) - start) / 1000000))
-    rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    stop "$pid"
-    echo "$i $elapsed_ms $rss_kb" >>"$work/results"
+    start_until_shown "first-page: ${names[$i]}" "${references[$i]}" ${commands[$i]}
+    rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$shown_pid/status")
+    stop "$shown_pid"
+    echo "$i $shown_ms $rss_kb" >>"$work/results"
     sleep 0.3
   done
 done
 
-# Median and minimum of a column of numbers.
-summary() { sort -n | awk '{ v[NR] = $1 } END { printf "%d %d\n", v[int((NR + 1) / 2)], v[1] }'; }
 printf '%-30s %18s %22s\n' "case ($rounds rounds)" "first page, ms" "resident, MiB"
 printf '%-30s %18s %22s\n' "" "median (min)" "median (min)"
 for i in "${!names[@]}"; do
-  read -r ms_median ms_min < <(awk -v i="$i" '$1 == i { print $2 }' "$work/results" | summary)
-  read -r kb_median kb_min < <(awk -v i="$i" '$1 == i { print $3 }' "$work/results" | summary)
+  read -r ms_median ms_min < <(awk -v i="$i" '$1 == i { print $2 }' "$work/results" | median_and_minimum)
+  read -r kb_median kb_min < <(awk -v i="$i" '$1 == i { print $3 }' "$work/results" | median_and_minimum)
   awk -v name="${names[$i]}" -v a="$ms_median" -v b="$ms_min" -v c="$kb_median" -v d="$kb_min" \
     'BEGIN { printf "%-30s %10d (%5d) %12.1f (%6.1f)\n", name, a, b, c / 1024, d / 1024 }'
 done

@@ -25,17 +25,10 @@ reference=$(settled_screen start-dialog "$editor")
 
 total_ms=0
 for run in $(seq 1 "$runs"); do
-  start=$(now_ns)
-  "$editor" 2>/dev/null &
-  pid=$!
-  if ! wait_for_screen "$reference" "$start" "$pid"; then
-    echo "start-dialog: run $run showed no dialog within 10 s" >&2
-    exit 1
-  fi
-  elapsed_ms=$((($(now_ns) - start) / 1000000))
-  stop "$pid"
-  echo "run $run: start dialog shown after ${elapsed_ms} ms"
-  total_ms=$((total_ms + elapsed_ms))
+  start_until_shown "start-dialog: run $run" "$reference" "$editor"
+  stop "$shown_pid"
+  echo "run $run: start dialog shown after ${shown_ms} ms"
+  total_ms=$((total_ms + shown_ms))
   sleep 0.3
 done
 echo "mean: $((total_ms / runs)) ms to the start dialog"

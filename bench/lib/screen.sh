@@ -67,3 +67,23 @@ wait_for_screen() {
     fi
   done
 }
+
+# start_until_shown LABEL REFERENCE COMMAND...: starts the command and waits until the screen shows
+# the reference picture; sets shown_ms (milliseconds from the start) and shown_pid (the program,
+# still running, for the caller to look at and stop). Ends the measurement, naming LABEL, when the
+# picture does not come within 10 s.
+start_until_shown() {
+  local label=$1 reference=$2 start
+  shift 2
+  start=$(now_ns)
+  "$@" 2>/dev/null &
+  shown_pid=$!
+  if ! wait_for_screen "$reference" "$start" "$shown_pid"; then
+    echo "$label: the expected screen did not come within 10 s" >&2
+    exit 1
+  fi
+  shown_ms=$(((seen_ns - start) / 1000000))
+}
+
+# Median and minimum of a column of whole numbers.
+median_and_minimum() { sort -n | awk '{ v[NR] = $1 } END { printf "%d %d\n", v[int((NR + 1) / 2)], v[1] }'; }
