@@ -19,7 +19,8 @@ void MainLoop();
 QString LoadFirstScript(const QString& name);
 
 // Runs the main loop on the loaded script. A script error stops play: it is reported with the
-// script file and line, and the phase becomes Stopped.
+// script file and line, and the phase becomes Stopped. A PlayRestart raised while play waits goes
+// on with play from the point it names.
 void RunPlay();
 
 // The message for a script error: the script file, the line number (from 1) and the problem.

@@ -6,8 +6,10 @@
 #include "player/engine/CommandSyntax.h"
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/InputWait.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PageText.h"
 #include "player/presentation/Pages.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextArea.h"
@@ -98,6 +100,7 @@ void PutText(const QString& input) {
     KeepPreviousPage();
     ClearPage();
   }
+  TellPrintedText(text);
   bool wrapped = false;
   for (const QChar character : text) {
     StartRowIfAtEdge(wrapped);
@@ -147,7 +150,15 @@ void LineWait() {
   PrintWithShadow(fore, s.TextAreaRight - 1.5 * kMarkSize, fore.y, QStringLiteral("▼"),
                   MessageShadow(), true);
   PresentFore();
-  AwaitInput(s.InputArrived);
+  FinishLineWait();
+}
+
+void FinishLineWait() {
+  PlayerState& s = State();
+  {
+    const WaitingAt waiting(WaitKind::Text);
+    AwaitInput(s.InputArrived);
+  }
   if (s.AutoPTO == 1) {
     PTO();
   }

@@ -1,13 +1,60 @@
 #include "player/reader/ReaderLayer.h"
 
+#include <QWidget>
+
 #include "player/engine/EndOfPlay.h"
+#include "player/engine/PlayPhase.h"
+#include "player/engine/PlayRestart.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/ExitBar.h"
 #include "player/presentation/FullScreen.h"
+#include "player/reader/Backlog.h"
+#include "player/reader/PlaySnapshot.h"
 #include "player/reader/ReaderBar.h"
+#include "player/reader/SlotPage.h"
 
-void InstallReaderLayer(QWidget*) {
+namespace {
+
+// Play can be saved and loaded while it waits for the reader at a text, click, key or choice
+// wait, with no view of an earlier screen open.
+bool AtResumableWait() {
+  const PlayerState& s = State();
+  return CurrentPlayPhase() == PlayPhase::Playing && CurrentWait() != WaitKind::None &&
+         s.EffectBusy != 1 && s.TextHidden != 1 && s.PrevPageShown != 1;
+}
+
+void SaveDialog(QWidget* window) {
+  if (!AtResumableWait()) {
+    return;
+  }
+  SlotPage page(window, TakeSnapshot(window));
+  page.exec();
+}
+
+// A load ends the wait play stands in: play goes on from the loaded point instead.
+void LoadDialog(QWidget* window) {
+  if (!AtResumableWait()) {
+    return;
+  }
+  SlotPage page(window, std::nullopt);
+  if (page.exec() != QDialog::Accepted || !page.Loaded()) {
+    return;
+  }
+  const PlaySnapshot loaded = *page.Loaded();
+  throw PlayRestart{loaded.state.CurrentLine + 1, [loaded, window] {
+                      ApplySnapshot(loaded, window);
+                      ResumeWait(loaded.wait);
+                    }};
+}
+
+}  // namespace
+
+void InstallReaderLayer(QWidget* window) {
+  KeepBacklog();
   std::vector<ReaderButton> buttons = {
+      {QStringLiteral("セーブ"), [window] { SaveDialog(window); }, AtResumableWait},
+      {QStringLiteral("ロード"), [window] { LoadDialog(window); }, AtResumableWait},
       {QStringLiteral("全画面"), [] { SwitchFullScreen(State().FullScreen != 0 ? 0 : -1); }},
       {QStringLiteral("終了"), CloseRequest},
   };

@@ -3,12 +3,19 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/InteractionFixture.h"
 #include "player/presentation/FullScreen.h"
+#include "player/reader/Backlog.h"
 
 // The main window at the start of play, with the reader's buttons on its grey bar.
 class ReaderTest : public InteractionTest {
  protected:
+  void SetUp() override {
+    InteractionTest::SetUp();
+    RestoreBacklog({}, {});
+  }
+
   // The labels of the bar's buttons, left to right.
   QStringList ButtonLabels() {
     QStringList labels;
@@ -29,12 +36,49 @@ class ReaderTest : public InteractionTest {
     return nullptr;
   }
 
-  // Brings the bar up as the reader does, then clicks the button.
-  void ClickButton(const QString& label) {
-    // Two moves, so that the strip sees one even when the pointer already stood there.
+  // Moves the pointer onto the strip at the top of the picture, which brings the bar up: twice,
+  // so that the strip sees a move even when the pointer already stood there.
+  void ShowBar() {
     const QPoint top = PictureRect(Window()->size(), QSize(640, 480)).topLeft();
+    MovePointer(top + QPoint(300, 200));
     MovePointer(top + QPoint(299, 8));
     MovePointer(top + QPoint(300, 8));
+  }
+
+  // Runs a command while a timer carries out the steps one at a time, each once play stands at a
+  // wait for the reader and no dialog is open. Returns how many steps were carried out; -1 when
+  // the command still waited long after the last one (it is then released, so the test goes on).
+  static int RunAtWaits(const std::function<void()>& command,
+                        const std::vector<std::function<void()>>& steps) {
+    size_t done = 0;
+    int idle = 0;
+    bool released = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (CurrentWait() == WaitKind::None || QApplication::activeModalWidget() != nullptr) {
+        return;
+      }
+      if (done < steps.size()) {
+        steps[done++]();
+        return;
+      }
+      if (++idle < 100) {
+        return;
+      }
+      released = true;
+      State().InputArrived = 1;
+      State().MouseBuffer = 1;
+      State().KeyBuffer = 1;
+    });
+    timer.start();
+    command();
+    return released ? -1 : static_cast<int>(done);
+  }
+
+  // Brings the bar up as the reader does, then clicks the button.
+  void ClickButton(const QString& label) {
+    ShowBar();
     QToolButton* button = Button(label);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
