@@ -1,5 +1,6 @@
 #include "player/reader/ReaderLayer.h"
 
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "player/engine/EndOfPlay.h"
@@ -10,6 +11,7 @@
 #include "player/interaction/ExitBar.h"
 #include "player/presentation/FullScreen.h"
 #include "player/reader/Backlog.h"
+#include "player/reader/BacklogView.h"
 #include "player/reader/PlaySnapshot.h"
 #include "player/reader/ReaderBar.h"
 #include "player/reader/SlotPage.h"
@@ -23,6 +25,24 @@ bool AtResumableWait() {
   return CurrentPlayPhase() == PlayPhase::Playing && CurrentWait() != WaitKind::None &&
          s.EffectBusy != 1 && s.TextHidden != 1 && s.PrevPageShown != 1;
 }
+
+// The wheel turned up over the picture opens the backlog.
+class WheelOpensBacklog : public QObject {
+ public:
+  WheelOpensBacklog(BacklogView* backlog, QObject* parent) : QObject(parent), backlog_(backlog) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Wheel && !backlog_->isVisible() &&
+        static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 && AtResumableWait()) {
+      backlog_->Open();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  BacklogView* backlog_;
+};
 
 void SaveDialog(QWidget* window) {
   if (!AtResumableWait()) {
@@ -52,9 +72,18 @@ void LoadDialog(QWidget* window) {
 
 void InstallReaderLayer(QWidget* window) {
   KeepBacklog();
+  auto* backlog = new BacklogView(window);
+  window->installEventFilter(new WheelOpensBacklog(backlog, window));
   std::vector<ReaderButton> buttons = {
       {QStringLiteral("セーブ"), [window] { SaveDialog(window); }, AtResumableWait},
       {QStringLiteral("ロード"), [window] { LoadDialog(window); }, AtResumableWait},
+      {QStringLiteral("ログ"),
+       [backlog] {
+         if (AtResumableWait()) {
+           backlog->Open();
+         }
+       },
+       AtResumableWait},
       {QStringLiteral("全画面"), [] { SwitchFullScreen(State().FullScreen != 0 ? 0 : -1); }},
       {QStringLiteral("終了"), CloseRequest},
   };
