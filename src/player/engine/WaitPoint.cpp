@@ -5,6 +5,13 @@
 namespace {
 
 WaitKind current = WaitKind::None;
+std::function<void(WaitKind)> listener;
+
+void Tell(WaitKind kind) {
+  if (listener) {
+    listener(kind);
+  }
+}
 
 }  // namespace
 
@@ -12,8 +19,15 @@ WaitKind CurrentWait() {
   return current;
 }
 
-WaitingAt::WaitingAt(WaitKind kind) : previous_(std::exchange(current, kind)) {}
+void SetWaitListener(std::function<void(WaitKind)> newListener) {
+  listener = std::move(newListener);
+}
+
+WaitingAt::WaitingAt(WaitKind kind) : previous_(std::exchange(current, kind)) {
+  Tell(kind);
+}
 
 WaitingAt::~WaitingAt() {
   current = previous_;
+  Tell(current);
 }

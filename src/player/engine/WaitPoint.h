@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The waits for the reader that play can be saved at and resumed from, and which of them play
 // stands in now.
 enum class WaitKind {
@@ -12,6 +14,10 @@ enum class WaitKind {
 };
 
 WaitKind CurrentWait();
+
+// Told the kind each time play begins a wait or leaves one (None), before it waits: a listener
+// that sets the wait's input field ends the wait at once.
+void SetWaitListener(std::function<void(WaitKind)> listener);
 
 // Marks play as standing in a wait for as long as it lives; the mark before comes back after.
 class WaitingAt {

@@ -14,7 +14,7 @@
 namespace {
 
 // How much of the picture's light is left behind the words.
-constexpr int kDimAlpha = 150;
+constexpr int kDimAlpha = 190;
 
 // The margin around the words, in the window's pixels.
 constexpr int kMargin = 40;

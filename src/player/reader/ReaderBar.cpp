@@ -25,8 +25,12 @@ class ButtonRow : public QWidget {
       control->setAutoRaise(true);
       control->setFocusPolicy(Qt::NoFocus);
       control->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      control->setCheckable(static_cast<bool>(button.checked));
       const std::function<void()> run = button.run;
-      connect(control, &QToolButton::clicked, this, [run] { RunHandler(run); });
+      connect(control, &QToolButton::clicked, this, [this, run] {
+        RunHandler(run);
+        Refresh();
+      });
       layout->addWidget(control);
       controls_.push_back(control);
     }
@@ -47,9 +51,7 @@ class ButtonRow : public QWidget {
     if (!testAttribute(Qt::WA_SetFont)) {
       setFont(MakeQtFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false, false}));
     }
-    for (size_t i = 0; i < controls_.size(); ++i) {
-      controls_[i]->setEnabled(buttons_[i].available());
-    }
+    Refresh();
     const auto* bar = parentWidget();
     const int height = bar->height();
     for (QToolButton* control : controls_) {
@@ -57,6 +59,16 @@ class ButtonRow : public QWidget {
     }
     const int width = sizeHint().width();
     setGeometry(bar->width() - width, 0, width, height);
+  }
+
+  // Which buttons can be used now, and which modes are on.
+  void Refresh() {
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      controls_[i]->setEnabled(buttons_[i].available());
+      if (buttons_[i].checked) {
+        controls_[i]->setChecked(buttons_[i].checked());
+      }
+    }
   }
 
   std::vector<ReaderButton> buttons_;

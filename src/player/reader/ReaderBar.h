@@ -16,6 +16,8 @@ struct ReaderButton {
   QString label;
   std::function<void()> run;
   std::function<bool()> available = [] { return true; };
+  // For a button that switches a mode: whether the mode is on. Empty for a plain button.
+  std::function<bool()> checked = {};
 };
 
 // Puts the buttons, in the given order, on the grey bar of the window.

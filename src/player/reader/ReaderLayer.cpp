@@ -10,6 +10,7 @@
 #include "player/engine/WaitPoint.h"
 #include "player/interaction/ExitBar.h"
 #include "player/presentation/FullScreen.h"
+#include "player/reader/AutoSkip.h"
 #include "player/reader/Backlog.h"
 #include "player/reader/BacklogView.h"
 #include "player/reader/PlaySnapshot.h"
@@ -24,6 +25,11 @@ bool AtResumableWait() {
   const PlayerState& s = State();
   return CurrentPlayPhase() == PlayPhase::Playing && CurrentWait() != WaitKind::None &&
          s.EffectBusy != 1 && s.TextHidden != 1 && s.PrevPageShown != 1;
+}
+
+// Auto and skip can be switched while play runs.
+bool PlayRuns() {
+  return CurrentPlayPhase() == PlayPhase::Playing;
 }
 
 // The wheel turned up over the picture opens the backlog.
@@ -72,6 +78,7 @@ void LoadDialog(QWidget* window) {
 
 void InstallReaderLayer(QWidget* window) {
   KeepBacklog();
+  InstallAutoSkip(window);
   auto* backlog = new BacklogView(window);
   window->installEventFilter(new WheelOpensBacklog(backlog, window));
   std::vector<ReaderButton> buttons = {
@@ -84,6 +91,10 @@ void InstallReaderLayer(QWidget* window) {
          }
        },
        AtResumableWait},
+      {QStringLiteral("オート"), [] { ToggleAdvance(Advance::Auto); }, PlayRuns,
+       [] { return CurrentAdvance() == Advance::Auto; }},
+      {QStringLiteral("スキップ"), [] { ToggleAdvance(Advance::Skip); }, PlayRuns,
+       [] { return CurrentAdvance() == Advance::Skip; }},
       {QStringLiteral("全画面"), [] { SwitchFullScreen(State().FullScreen != 0 ? 0 : -1); }},
       {QStringLiteral("終了"), CloseRequest},
   };
