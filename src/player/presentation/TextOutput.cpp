@@ -16,6 +16,9 @@
 
 namespace {
 
+// The pause after each character of step-by-step text.
+int stepTextFrameMs = kStepTextFrameMs;
+
 // The size of the wait marks, in points and, as every threshold, in pixels.
 constexpr double kMarkSize = 16;
 
@@ -110,7 +113,7 @@ void PutText(const QString& input) {
     page.x += s.CharSpaceX;
     if (s.SkipKeyHeld == 0 && s.StepTextPacing != 0 && s.StepTextActive != 0) {
       ShowPage();
-      PaceFrame(mark, 50);
+      PaceFrame(mark, stepTextFrameMs);
     }
   }
   if (leaveOpen) {
@@ -162,6 +165,10 @@ void FinishLineWait() {
   if (s.AutoPTO == 1) {
     PTO();
   }
+}
+
+void SetStepTextFrameMs(int ms) {
+  stepTextFrameMs = ms;
 }
 
 void WaitForClickOrKey() {

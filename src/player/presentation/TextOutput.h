@@ -19,6 +19,11 @@ void LineWait();
 // when AutoPTO is 1. Play resumed at a text wait goes on from here.
 void FinishLineWait();
 
+// The pause after each character of step-by-step text, in milliseconds: kStepTextFrameMs unless
+// the reader chose another text speed.
+constexpr int kStepTextFrameMs = 50;
+void SetStepTextFrameMs(int ms);
+
 // Waits as <Wait Keys> does: InputArrived := 0, then, unless message skip is held, handles events
 // until a click or key sets InputArrived.
 void WaitForClickOrKey();

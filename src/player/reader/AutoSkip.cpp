@@ -15,6 +15,8 @@ constexpr int kAutoBaseMs = 1200;
 constexpr int kAutoPerCharacterMs = 60;
 
 Advance mode = Advance::Off;
+int autoDelayPercent = 100;
+bool skipUnread = false;
 // Counts the text waits, so that a delay that ends after its wait has ended does nothing.
 unsigned textWaits = 0;
 
@@ -46,7 +48,7 @@ void TextWaitBegins() {
   const bool read = IsLineRead(s.ScriptName, WaitingLine());
   MarkLineRead(s.ScriptName, WaitingLine());
   if (mode == Advance::Skip) {
-    if (read) {
+    if (read || skipUnread) {
       EndTextWait();
     } else {
       mode = Advance::Off;
@@ -100,5 +102,13 @@ void ToggleAdvance(Advance wanted) {
 }
 
 int AutoDelayMs(int length) {
-  return kAutoBaseMs + kAutoPerCharacterMs * length;
+  return (kAutoBaseMs + kAutoPerCharacterMs * length) * autoDelayPercent / 100;
+}
+
+void SetAutoDelayPercent(int percent) {
+  autoDelayPercent = percent;
+}
+
+void SetSkipUnread(bool unread) {
+  skipUnread = unread;
 }

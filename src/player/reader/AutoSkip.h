@@ -17,5 +17,10 @@ Advance CurrentAdvance();
 // taken as the mode takes it.
 void ToggleAdvance(Advance mode);
 
-// The delay of auto for a text line of the given length, in milliseconds.
+// The delay of auto for a text line of the given length, in milliseconds, at the reader's scale
+// of it (in percent, 100 unless set).
 int AutoDelayMs(int length);
+void SetAutoDelayPercent(int percent);
+
+// Whether skip runs through unread lines too (false unless set).
+void SetSkipUnread(bool unread);

@@ -1,5 +1,6 @@
 #include "player/reader/ReadLines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -47,6 +48,7 @@ void MarkLineRead(const QString& script, int line) {
     return;
   }
   Read().insert(key);
+  QDir().mkpath(ReaderFolder());
   QFile file(ReadLinesPath());
   if (file.open(QIODevice::Append)) {
     file.write((key + u'\n').toUtf8());

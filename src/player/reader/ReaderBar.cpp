@@ -18,7 +18,7 @@ class ButtonRow : public QWidget {
     setObjectName(QStringLiteral("ReaderBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 2, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
     for (const ReaderButton& button : buttons_) {
       auto* control = new QToolButton(this);
       control->setText(button.label);

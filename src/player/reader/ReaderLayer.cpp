@@ -1,8 +1,10 @@
 #include "player/reader/ReaderLayer.h"
 
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/Messages.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/PlayPhase.h"
 #include "player/engine/PlayRestart.h"
@@ -15,6 +17,8 @@
 #include "player/reader/BacklogView.h"
 #include "player/reader/PlaySnapshot.h"
 #include "player/reader/ReaderBar.h"
+#include "player/reader/ReaderSettings.h"
+#include "player/reader/SettingsDialog.h"
 #include "player/reader/SlotPage.h"
 
 namespace {
@@ -74,9 +78,45 @@ void LoadDialog(QWidget* window) {
                     }};
 }
 
+// The settings page; OK keeps the settings for the novel and makes play follow them at once.
+void SettingsPage(QWidget* window) {
+  SettingsDialog dialog(window, LoadReaderSettings());
+  if (dialog.exec() != QDialog::Accepted) {
+    return;
+  }
+  const ReaderSettings chosen = dialog.Chosen();
+  if (!SaveReaderSettings(chosen)) {
+    ShowMessage(
+        window, QMessageBox::Warning, QStringLiteral("ZUNTA"),
+        QStringLiteral("設定を保存できませんでした。次に起動したときは元の設定に戻ります。"));
+  }
+  ApplyReaderSettings(chosen);
+  if (chosen.fullScreen != (State().FullScreen != 0)) {
+    SwitchFullScreen(chosen.fullScreen ? kTrue : 0);
+  }
+}
+
+// Play starts in full screen when the reader chose so: once the main loop has set up the window
+// for play and handles its first events (the first of two queued calls runs before play starts).
+void StartInFullScreenWhenChosen(QWidget* window, const ReaderSettings& settings) {
+  if (!settings.fullScreen) {
+    return;
+  }
+  QTimer::singleShot(0, window, [window] {
+    QTimer::singleShot(0, window, [] {
+      if (State().FullScreen == 0) {
+        SwitchFullScreen(kTrue);
+      }
+    });
+  });
+}
+
 }  // namespace
 
 void InstallReaderLayer(QWidget* window) {
+  const ReaderSettings settings = LoadReaderSettings();
+  ApplyReaderSettings(settings);
+  StartInFullScreenWhenChosen(window, settings);
   KeepBacklog();
   InstallAutoSkip(window);
   auto* backlog = new BacklogView(window);
@@ -95,6 +135,7 @@ void InstallReaderLayer(QWidget* window) {
        [] { return CurrentAdvance() == Advance::Auto; }},
       {QStringLiteral("スキップ"), [] { ToggleAdvance(Advance::Skip); }, PlayRuns,
        [] { return CurrentAdvance() == Advance::Skip; }},
+      {QStringLiteral("設定"), [window] { SettingsPage(window); }},
       {QStringLiteral("全画面"), [] { SwitchFullScreen(State().FullScreen != 0 ? 0 : -1); }},
       {QStringLiteral("終了"), CloseRequest},
   };

@@ -56,6 +56,7 @@ SlotContents ReadSlotContents(int n) {
 }
 
 QString WriteSlot(int n, const PlaySnapshot& snapshot) {
+  QDir().mkpath(ReaderFolder());
   const QByteArray bytes = EncodeSlot(SummaryOf(snapshot), snapshot);
   return WriteWholeFile(SlotPath(n), bytes.toStdString());
 }

@@ -10,8 +10,8 @@
 
 constexpr int kSlotCount = 60;
 
-// The novel's folder for the reader's files (slots, settings, the lines read), created when it
-// does not exist yet. A bound novel is known by its program file, loose files by their folder.
+// The novel's folder for the reader's files (slots, settings, the lines read); whoever writes
+// there creates it. A bound novel is known by its program file, loose files by their folder.
 QString ReaderFolder();
 
 // The file of slot n (from 1).

@@ -12,20 +12,22 @@
 #define ZUNTA_SDL_FUNCTIONS(F) \
   F(SDL_Init) F(SDL_QuitSubSystem) F(SDL_Quit) F(SDL_SetHint) F(SDL_GetError) F(SDL_RWFromConstMem)
 
-#define ZUNTA_MIXER_FUNCTIONS(F)                                                    \
-  F(Mix_OpenAudioDevice)                                                            \
-  F(Mix_CloseAudio) F(Mix_AllocateChannels) F(Mix_HookMusic) F(Mix_ChannelFinished) \
-      F(Mix_LoadWAV_RW) F(Mix_QuickLoad_RAW) F(Mix_FreeChunk) F(Mix_PlayChannel)    \
-          F(Mix_HaltChannel) F(Mix_Playing)
+#define ZUNTA_MIXER_FUNCTIONS(F)                                                                 \
+  F(Mix_OpenAudioDevice)                                                                         \
+  F(Mix_CloseAudio)                                                                              \
+  F(Mix_AllocateChannels) F(Mix_HookMusic) F(Mix_ChannelFinished) F(Mix_LoadWAV_RW)              \
+      F(Mix_QuickLoad_RAW) F(Mix_FreeChunk) F(Mix_PlayChannel) F(Mix_HaltChannel) F(Mix_Playing) \
+          F(Mix_Volume)
 
-#define ZUNTA_FLUIDSYNTH_FUNCTIONS(F)                                                              \
-  F(fluid_set_log_function)                                                                        \
-  F(new_fluid_settings) F(delete_fluid_settings) F(fluid_settings_setnum) F(fluid_settings_setint) \
-      F(new_fluid_synth) F(delete_fluid_synth) F(fluid_synth_sfload) F(fluid_synth_write_s16)      \
-          F(fluid_synth_system_reset) F(fluid_synth_all_sounds_off) F(new_fluid_player)            \
-              F(delete_fluid_player) F(fluid_player_add_mem) F(fluid_player_play)                  \
-                  F(fluid_player_get_status) F(fluid_player_get_total_ticks)                       \
-                      F(fluid_player_get_current_tick)
+#define ZUNTA_FLUIDSYNTH_FUNCTIONS(F)                                                           \
+  F(fluid_set_log_function)                                                                     \
+  F(new_fluid_settings)                                                                         \
+  F(delete_fluid_settings) F(fluid_settings_setnum) F(fluid_settings_setint) F(new_fluid_synth) \
+      F(delete_fluid_synth) F(fluid_synth_sfload) F(fluid_synth_write_s16)                      \
+          F(fluid_synth_system_reset) F(fluid_synth_all_sounds_off) F(new_fluid_player)         \
+              F(delete_fluid_player) F(fluid_player_add_mem) F(fluid_player_play)               \
+                  F(fluid_player_get_status) F(fluid_player_get_total_ticks)                    \
+                      F(fluid_player_get_current_tick) F(fluid_synth_set_gain)
 
 // The functions of the sound stack, named as the libraries name them. SDL_mixer's macros that
 // stand for SDL functions (Mix_GetError) work on the table too.

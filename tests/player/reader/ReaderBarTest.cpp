@@ -8,8 +8,8 @@ namespace {
 TEST_F(ReaderTest, TheGreyBarCarriesTheReadersButtonsAtItsRightEnd) {
   auto* bar = Window()->findChild<QWidget*>("Image1");
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(ButtonLabels(),
-            (QStringList{"セーブ", "ロード", "ログ", "オート", "スキップ", "全画面", "終了"}));
+  EXPECT_EQ(ButtonLabels(), (QStringList{"セーブ", "ロード", "ログ", "オート", "スキップ", "設定",
+                                         "全画面", "終了"}));
   MovePointer(QPoint(300, 8));
   ASSERT_TRUE(bar->isVisible());
   auto* row = bar->findChild<QWidget*>("ReaderBar");
