@@ -22,6 +22,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps imagemagick
   # real key strokes for the end-to-end runs of built programs and the editor; finding them
   xdotool procps
+  # a window manager and window geometry for the player's placement test
+  openbox x11-utils
   # the sanitizer build and the fuzz targets (make sanitize, make fuzz)
   clang libclang-rt-14-dev llvm
   # measuring the loudness of captured sound in the benchmarks

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Messages.h"
+#include "platform/Process.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -59,11 +60,26 @@ bool CoverScreen(QWidget& form) {
   return AwaitCoveringScreen(form);
 }
 
-// Puts the window back to the client size and position it had before full screen.
+// Where the client area lay inside the window's frame when full screen began.
+QPoint& FrameToClient() {
+  static QPoint offset;
+  return offset;
+}
+
+// Puts the window back to the client size and position it had before full screen. Coming back
+// from full screen a window has no frame until the window manager gives it one again, and a move
+// then places the client area where the frame was meant to be: the window would land higher and
+// further left by its frame at every round trip. So the client area is placed, inside the frame
+// it had. Without a display the platform frames the window again by itself.
 void RestoreWindow(QWidget& form) {
   const PlayerState& s = State();
   SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
-  form.move(s.SavedWindowLeft, s.SavedWindowTop);
+  const QPoint frame(s.SavedWindowLeft, s.SavedWindowTop);
+  if (RunsWithoutDisplay()) {
+    form.move(frame);
+  } else {
+    form.setGeometry(QRect(frame + FrameToClient(), form.size()));
+  }
 }
 
 void EnterFullScreen() {
@@ -77,6 +93,7 @@ void EnterFullScreen() {
   s.SavedClientWidth = fore.Width();
   s.SavedWindowTop = form->y();
   s.SavedWindowLeft = form->x();
+  FrameToClient() = form->geometry().topLeft() - form->pos();
   // From here on the window shows the picture scaled to fit, also while it grows to the screen.
   s.FullScreen = kTrue;
   SetClientSize(kFullScreenWidth, kFullScreenHeight);
