@@ -9,13 +9,21 @@
 #include "player/presentation/TextArea.h"
 #include "player/presentation/WindowGeometry.h"
 
+namespace {
+
+// The reader cannot make the window smaller than this.
+constexpr QSize kSmallestWindow(160, 120);
+
+}  // namespace
+
 MainWindow::MainWindow() {
   SetPlayWindow(this);
   setWindowTitle(QStringLiteral("ただいまヘッダ解析中です。少々お待ちください。"));
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
+  setMinimumSize(kSmallestWindow);
+  resize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
 }
 
 MainWindow::~MainWindow() {
@@ -33,15 +41,23 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   }
   if (shown.size() == fore.size()) {
     painter.drawImage(shown.topLeft(), fore);
-  } else {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(shown, fore);
+    return;
   }
+  // A whole multiple repeats pixels; any other scale is smoothed.
+  const bool whole = shown.width() % fore.width() == 0 && shown.height() % fore.height() == 0 &&
+                     shown.width() / fore.width() == shown.height() / fore.height();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
+  painter.drawImage(shown, fore);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   WindowCloseRequest();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  WindowResized(width(), height());
+  QWidget::resizeEvent(event);
 }
 
 void MainWindow::ChangeWindowSize(int width, int height) {
