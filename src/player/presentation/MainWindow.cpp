@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "player/engine/EndOfPlay.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -39,13 +40,16 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   if (shown != rect()) {
     painter.fillRect(rect(), Qt::black);
   }
-  if (shown.size() == fore.size()) {
+  // On the device's pixels (a high-density screen has more than one to a window pixel), a whole
+  // multiple repeats pixels and any other scale is smoothed.
+  const double ratio = devicePixelRatioF();
+  const double scaleX = shown.width() * ratio / fore.width();
+  const double scaleY = shown.height() * ratio / fore.height();
+  const bool whole = scaleX == scaleY && scaleX == std::floor(scaleX);
+  if (whole && shown.size() == fore.size()) {
     painter.drawImage(shown.topLeft(), fore);
     return;
   }
-  // A whole multiple repeats pixels; any other scale is smoothed.
-  const bool whole = shown.width() % fore.width() == 0 && shown.height() % fore.height() == 0 &&
-                     shown.width() / fore.width() == shown.height() / fore.height();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
   painter.drawImage(shown, fore);
 }
