@@ -4,7 +4,8 @@
 #include <QString>
 
 // A message that the reader must see before the program goes on or ends: written to standard
-// error, and shown in a modal box with one OK button unless there is no display to show it on.
+// error, and shown in a modal box with one OK button, centred over the parent's window, unless
+// there is no display to show it on.
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                  const QString& text);
 

@@ -81,6 +81,13 @@ void Surface::Clear() {
   painter.drawImage(0, 0, base_);
 }
 
+void Surface::Restore(const QImage& base, const QImage& bitmap) {
+  base_ = base;
+  image_ = bitmap;
+  width_ = bitmap.width();
+  height_ = bitmap.height();
+}
+
 QImage& Surface::Bitmap() const {
   if (image_.isNull()) {
     image_ = BlackImage(width_, height_);

@@ -34,6 +34,11 @@ class Surface {
   void SetBasePicture(const QImage& picture);
   // Shows the base picture again (background where it has none) and moves to (0, 0).
   void Clear();
+  // The base picture; null when the surface has none.
+  const QImage& BasePicture() const { return base_; }
+  // Puts the surface back as it was: its base picture (null for none) and its bitmap, whose size
+  // becomes the surface's.
+  void Restore(const QImage& base, const QImage& bitmap);
 
   // A solid line one pixel wide, both end points included.
   void Line(int x1, int y1, int x2, int y2, uint32_t color);

@@ -3,8 +3,9 @@
 #include "player/presentation/MainWindow.h"
 
 // The main window as the player shows it: the presentation's window with the interaction's
-// input, its keys, clicks and moves on the picture going to the input handlers and the exit bar
-// on it. Where the player is put together, this is the window play runs in.
+// input, its keys, clicks and moves on the picture going to the input handlers, the exit bar on
+// it and the reader's buttons on that bar. Where the player is put together, this is the window
+// play runs in.
 class PlayerWindow : public MainWindow {
  public:
   PlayerWindow();

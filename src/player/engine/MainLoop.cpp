@@ -1,11 +1,15 @@
 #include "player/engine/MainLoop.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/Events.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/Interpreter.h"
 #include "player/engine/PlayPhase.h"
+#include "player/engine/PlayRestart.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
@@ -52,9 +56,12 @@ void PreparePlay() {
   s.SelectRowGap = 3;
 }
 
-int RunLine(int i) {
+namespace {
+
+// What follows the line at index i: the line register moves on to i unless the line jumped, and
+// the window handles its events once. Returns the index of the next line.
+int AfterLine(int i) {
   PlayerState& s = State();
-  InterpretLine(s.ScriptLines[i]);
   if (i == s.CurrentLine + 1) {
     s.CurrentLine = static_cast<int16_t>(i);
   } else {
@@ -64,18 +71,37 @@ int RunLine(int i) {
   return i + 1;
 }
 
-void MainLoop(int firstIndex) {
-  PreparePlay();
-  // Play that starts inside the script runs on as if the lines above had run without a jump.
-  PlayerState& s = State();
-  s.CurrentLine = static_cast<int16_t>(firstIndex - 1);
-  for (int i = firstIndex; i <= PlayerState::kLastLine;) {
+// Runs the lines from index i until the line index passes 5000.
+void RunLinesFrom(int i) {
+  const PlayerState& s = State();
+  while (i <= PlayerState::kLastLine) {
     while (MustWaitBeforeLine(s)) {
       WaitForEvents();
     }
     runningLine = i;
     i = RunLine(i);
   }
+}
+
+// Goes on from a restart: its resume stands in for the line it names, then play runs on.
+void ResumeFrom(const PlayRestart& restart) {
+  runningLine = restart.line;
+  restart.resume();
+  RunLinesFrom(AfterLine(restart.line));
+}
+
+}  // namespace
+
+int RunLine(int i) {
+  InterpretLine(State().ScriptLines[i]);
+  return AfterLine(i);
+}
+
+void MainLoop(int firstIndex) {
+  PreparePlay();
+  // Play that starts inside the script runs on as if the lines above had run without a jump.
+  State().CurrentLine = static_cast<int16_t>(firstIndex - 1);
+  RunLinesFrom(firstIndex);
 }
 
 QString ScriptErrorText(const QString& scriptName, int lineNumber, const QString& problem) {
@@ -100,11 +126,22 @@ QString LoadFirstScript(const QString& name) {
 void RunPlay(int firstIndex) {
   SetPlayPhase(PlayPhase::Playing);
   runningLine = -1;
-  try {
-    MainLoop(firstIndex);
-    SetPlayPhase(PlayPhase::Finished);
-  } catch (const ScriptError& error) {
-    SetPlayPhase(PlayPhase::Stopped);
-    ReportPlayStopped(ScriptErrorText(State().ScriptName, runningLine + 1, error.problem()));
+  std::optional<PlayRestart> restart;
+  for (;;) {
+    try {
+      if (restart) {
+        ResumeFrom(*std::exchange(restart, std::nullopt));
+      } else {
+        MainLoop(firstIndex);
+      }
+      SetPlayPhase(PlayPhase::Finished);
+      return;
+    } catch (const PlayRestart& request) {
+      restart = request;
+    } catch (const ScriptError& error) {
+      SetPlayPhase(PlayPhase::Stopped);
+      ReportPlayStopped(ScriptErrorText(State().ScriptName, runningLine + 1, error.problem()));
+      return;
+    }
   }
 }

@@ -19,7 +19,8 @@ void MainLoop(int firstIndex = 0);
 QString LoadFirstScript(const QString& name);
 
 // Runs the main loop on the loaded script from index firstIndex. A script error stops play: it is
-// reported with the script file and line, and the phase becomes Stopped.
+// reported with the script file and line, and the phase becomes Stopped. A PlayRestart raised
+// while play waits goes on with play from the point it names.
 void RunPlay(int firstIndex = 0);
 
 // The message for a script error: the script file, the line number (from 1) and the problem.

@@ -8,7 +8,9 @@
 #include "player/engine/Jumps.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/Darkening.h"
+#include "player/interaction/InWindowChoice.h"
 #include "player/interaction/InputHandlers.h"
 #include "player/interaction/ListChoiceWindow.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -38,6 +40,24 @@ Choices ReadChoices(const Args& a) {
   return choices;
 }
 
+// Waits until the in-window choice is answered, then jumps to the answer's target.
+void AwaitChoice(const Choices& choices) {
+  PlayerState& s = State();
+  {
+    const WaitingAt waiting(WaitKind::Choice);
+    while (s.ChoiceOpen != 0 || s.ChoiceIndex == -1) {
+      WaitForEvents();
+    }
+  }
+  double target = choices.targets.at(s.ChoiceIndex);
+  // A close request answers with the close line, for this choice only.
+  if (s.ChoiceCloseTarget != 0) {
+    target = s.ChoiceCloseTarget;
+    s.ChoiceCloseTarget = 0;
+  }
+  JumpToLine(target);
+}
+
 }  // namespace
 
 void Select(const Args& a) {
@@ -60,16 +80,11 @@ void SelectEX(const Args& a) {
   s.ChoiceOpen = kTrue;
   s.ChoiceIndex = -1;
   ForeMouseMove(0, 0);
-  while (s.ChoiceOpen != 0 || s.ChoiceIndex == -1) {
-    WaitForEvents();
-  }
-  double target = choices.targets.at(s.ChoiceIndex);
-  // A close request answers with the close line, for this choice only.
-  if (s.ChoiceCloseTarget != 0) {
-    target = s.ChoiceCloseTarget;
-    s.ChoiceCloseTarget = 0;
-  }
-  JumpToLine(target);
+  AwaitChoice(choices);
+}
+
+void ResumeSelectEX(const Args& a) {
+  AwaitChoice(ReadChoices(a));
 }
 
 void SetSelectPos(const Args& a) {

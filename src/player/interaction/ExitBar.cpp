@@ -8,10 +8,10 @@
 #include <QPointer>
 
 #include "platform/HandlerGuard.h"
+#include "platform/SurfaceFonts.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
-#include "platform/SurfaceFonts.h"
 
 namespace {
 
@@ -119,4 +119,8 @@ void HideExitBar() {
   if (Bar()) {
     Bar()->hide();
   }
+}
+
+QWidget* ExitBarWidget() {
+  return Bar();
 }

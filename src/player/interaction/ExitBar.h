@@ -13,3 +13,6 @@ void PlaceExitBar(QWidget* window);
 
 // Hides the bar, as a pointer move over the picture does.
 void HideExitBar();
+
+// The bar itself, for controls that the player puts on it; nullptr before CreateExitBar.
+QWidget* ExitBarWidget();

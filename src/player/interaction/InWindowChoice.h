@@ -25,3 +25,9 @@ void ChoiceKeyDown(int key);
 
 // A button press (1 left): a left click takes the highlighted row.
 void ChoiceMouseDown(int button);
+
+class Args;
+
+// The wait of <SelectEX> once its rows are shown, on the command's arguments: play resumed at an
+// in-window choice goes on from here.
+void ResumeSelectEX(const Args& a);

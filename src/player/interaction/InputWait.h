@@ -2,6 +2,7 @@
 
 #include "platform/Events.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 
 // Handles events until a handler sets the input field; not at all while message skip is held.
 // Blocks between events, so a waiting player uses no processor time.
@@ -21,3 +22,7 @@ void ClearAndAwaitInput(Field& field) {
   field = 0;
   AwaitInput(field);
 }
+
+// Waits again as the wait command of the kind (Keys, Mouse, KeyIn) does after its clear: play
+// resumed at such a wait goes on from here.
+void ResumeInputWait(WaitKind kind);

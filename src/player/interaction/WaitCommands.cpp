@@ -1,18 +1,40 @@
 #include "platform/Events.h"
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/InputWait.h"
 
 void WaitKeys(const Args&) {
+  const WaitingAt waiting(WaitKind::Keys);
   ClearAndAwaitInput(State().InputArrived);
 }
 
 void WaitMouse(const Args&) {
+  const WaitingAt waiting(WaitKind::Mouse);
   ClearAndAwaitInput(State().MouseBuffer);
 }
 
 void WaitKeyIn(const Args&) {
+  const WaitingAt waiting(WaitKind::KeyIn);
   ClearAndAwaitInput(State().KeyBuffer);
+}
+
+void ResumeInputWait(WaitKind kind) {
+  const WaitingAt waiting(kind);
+  PlayerState& s = State();
+  switch (kind) {
+    case WaitKind::Keys:
+      AwaitInput(s.InputArrived);
+      return;
+    case WaitKind::Mouse:
+      AwaitInput(s.MouseBuffer);
+      return;
+    case WaitKind::KeyIn:
+      AwaitInput(s.KeyBuffer);
+      return;
+    default:
+      return;
+  }
 }
 
 // A click that is already queued arrives first and is then discarded.

@@ -124,7 +124,7 @@ void SwitchFullScreen(int on) {
 }
 
 QRect PictureRect(QSize window, QSize picture) {
-  if (State().FullScreen == 0 || picture.isEmpty()) {
+  if (picture.isEmpty() || (State().FullScreen == 0 && !ReaderSizedWindow())) {
     return QRect(QPoint(0, 0), picture);
   }
   const QSize fitted = picture.scaled(window, Qt::KeepAspectRatio);

@@ -15,8 +15,9 @@
 // full screen.
 void SwitchFullScreen(int on);
 
-// Where the picture of the given size is painted in a window of the given size: scaled to fit
-// and centred in full screen, else at (0, 0) in its own size.
+// Where the picture of the given size is painted in a window of the given size: centred and
+// scaled to fit, its aspect kept, in full screen and in a window the reader gave a size of its
+// own; else at (0, 0) in its own size.
 QRect PictureRect(QSize window, QSize picture);
 
 // The pixel of Fore under a position in the main window's coordinates. In full screen, positions

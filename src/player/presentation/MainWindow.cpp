@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "player/engine/EndOfPlay.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -9,13 +10,21 @@
 #include "player/presentation/TextArea.h"
 #include "player/presentation/WindowGeometry.h"
 
+namespace {
+
+// The reader cannot make the window smaller than this.
+constexpr QSize kSmallestWindow(160, 120);
+
+}  // namespace
+
 MainWindow::MainWindow() {
   SetPlayWindow(this);
   setWindowTitle(QStringLiteral("ただいまヘッダ解析中です。少々お待ちください。"));
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
+  setMinimumSize(kSmallestWindow);
+  resize(Surfaces().Fore.Width(), Surfaces().Fore.Height());
 }
 
 MainWindow::~MainWindow() {
@@ -31,17 +40,28 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   if (shown != rect()) {
     painter.fillRect(rect(), Qt::black);
   }
-  if (shown.size() == fore.size()) {
+  // On the device's pixels (a high-density screen has more than one to a window pixel), a whole
+  // multiple repeats pixels and any other scale is smoothed.
+  const double ratio = devicePixelRatioF();
+  const double scaleX = shown.width() * ratio / fore.width();
+  const double scaleY = shown.height() * ratio / fore.height();
+  const bool whole = scaleX == scaleY && scaleX == std::floor(scaleX);
+  if (whole && shown.size() == fore.size()) {
     painter.drawImage(shown.topLeft(), fore);
-  } else {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(shown, fore);
+    return;
   }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
+  painter.drawImage(shown, fore);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   WindowCloseRequest();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  WindowResized(width(), height());
+  QWidget::resizeEvent(event);
 }
 
 void MainWindow::ChangeWindowSize(int width, int height) {

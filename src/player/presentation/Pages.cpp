@@ -3,6 +3,7 @@
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PageText.h"
 #include "player/presentation/Pictures.h"
 #include "player/presentation/ScreenCopies.h"
 
@@ -19,6 +20,7 @@ void RedrawPage() {
 }  // namespace
 
 void KeepPreviousPage() {
+  TellPageEnded();
   DisplaySurfaces& surfaces = Surfaces();
   CopyWhole(surfaces.TextBuffer, surfaces.LastDispImage[2]);
 }

@@ -6,13 +6,18 @@
 #include "player/engine/CommandSyntax.h"
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/InputWait.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PageText.h"
 #include "player/presentation/Pages.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextArea.h"
 
 namespace {
+
+// The pause after each character of step-by-step text.
+int stepTextFrameMs = kStepTextFrameMs;
 
 // The size of the wait marks, in points and, as every threshold, in pixels.
 constexpr double kMarkSize = 16;
@@ -98,6 +103,7 @@ void PutText(const QString& input) {
     KeepPreviousPage();
     ClearPage();
   }
+  TellPrintedText(text);
   bool wrapped = false;
   for (const QChar character : text) {
     StartRowIfAtEdge(wrapped);
@@ -107,7 +113,7 @@ void PutText(const QString& input) {
     page.x += s.CharSpaceX;
     if (s.SkipKeyHeld == 0 && s.StepTextPacing != 0 && s.StepTextActive != 0) {
       ShowPage();
-      PaceFrame(mark, 50);
+      PaceFrame(mark, stepTextFrameMs);
     }
   }
   if (leaveOpen) {
@@ -147,10 +153,22 @@ void LineWait() {
   PrintWithShadow(fore, s.TextAreaRight - 1.5 * kMarkSize, fore.y, QStringLiteral("▼"),
                   MessageShadow(), true);
   PresentFore();
-  AwaitInput(s.InputArrived);
+  FinishLineWait();
+}
+
+void FinishLineWait() {
+  PlayerState& s = State();
+  {
+    const WaitingAt waiting(WaitKind::Text);
+    AwaitInput(s.InputArrived);
+  }
   if (s.AutoPTO == 1) {
     PTO();
   }
+}
+
+void SetStepTextFrameMs(int ms) {
+  stepTextFrameMs = ms;
 }
 
 void WaitForClickOrKey() {

@@ -15,6 +15,15 @@ void PutText(const QString& text);
 // when AutoPTO is 1.
 void LineWait();
 
+// The rest of LineWait once the mark is shown: the wait for a click or key, then the page turn
+// when AutoPTO is 1. Play resumed at a text wait goes on from here.
+void FinishLineWait();
+
+// The pause after each character of step-by-step text, in milliseconds: kStepTextFrameMs unless
+// the reader chose another text speed.
+constexpr int kStepTextFrameMs = 50;
+void SetStepTextFrameMs(int ms);
+
 // Waits as <Wait Keys> does: InputArrived := 0, then, unless message skip is held, handles events
 // until a click or key sets InputArrived.
 void WaitForClickOrKey();

@@ -12,15 +12,23 @@
 
 namespace {
 
+bool playResizing = false;
+bool readerSized = false;
+
 // The window and every surface take the client size.
 void ResizeWindowAndSurfaces(int width, int height) {
   // A window needs at least one pixel each way.
   width = std::max(width, 1);
   height = std::max(height, 1);
   // In full screen the window keeps covering the screen and shows the surfaces scaled to fit.
+  // Out of it the window takes the size; the reader may resize it afterwards, and the picture is
+  // then shown scaled in it.
   QWidget* form = PlayWidget();
   if (form != nullptr && State().FullScreen == 0) {
-    form->setFixedSize(width, height);
+    readerSized = false;
+    playResizing = true;
+    form->resize(width, height);
+    playResizing = false;
   }
   DisplaySurfaces& surfaces = Surfaces();
   for (Surface* surface :
@@ -39,6 +47,17 @@ void SetDrawingSize(int width, int height) {
 }
 
 }  // namespace
+
+bool ReaderSizedWindow() {
+  return readerSized;
+}
+
+void WindowResized(int width, int height) {
+  const Surface& fore = Surfaces().Fore;
+  if (!playResizing && State().FullScreen == 0) {
+    readerSized = width != fore.Width() || height != fore.Height();
+  }
+}
 
 void SetClientSize(int width, int height) {
   ResizeWindowAndSurfaces(width, height);

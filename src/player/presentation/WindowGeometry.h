@@ -10,6 +10,12 @@ void SetClientSize(int width, int height);
 // checks the text area and puts the text cursor back to its start).
 void ChangeWindowSize(int width, int height);
 
+// Whether the reader has given the window a size of its own: the picture is then shown scaled
+// in it. A size that play sets (here, or full screen) is none.
+bool ReaderSizedWindow();
+// Told by the window whenever its size changed.
+void WindowResized(int width, int height);
+
 // The drawing size for a client size: the next multiple of 8 above it (640 gives 648).
 inline int DrawingSize(int clientSize) {
   return clientSize + 8 - clientSize % 8;

@@ -9,8 +9,12 @@
 #include "player/sound/SoundFontLookup.h"
 #include "player/sound/SoundLibraries.h"
 #include "player/sound/SoundProblems.h"
+#include "player/sound/Volume.h"
 
 namespace {
+
+// The synthesiser's gain at full music volume.
+constexpr double kFullGain = 0.5;
 
 // How long loading waits after the window's thread has turned idle: the display server still has
 // to put the page on the screen, and needs a processor for it.
@@ -40,7 +44,7 @@ fluid_synth_t* CreateSynthesiser() {
   // Samples are read when a piece chooses an instrument, so a large SoundFont costs little memory.
   Sound().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   Sound().fluid_settings_setint(settings, "synth.lock-memory", 0);
-  Sound().fluid_settings_setnum(settings, "synth.gain", 0.5);
+  Sound().fluid_settings_setnum(settings, "synth.gain", kFullGain);
   fluid_synth_t* synth = Sound().new_fluid_synth(settings);
   if (synth == nullptr ||
       Sound().fluid_synth_sfload(synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
@@ -105,6 +109,12 @@ void MidiSequencer::Render(void* self, uint8_t* stream, int length) {
   if (!sequencer->running_) {
     std::memset(stream, 0, static_cast<size_t>(length));
     return;
+  }
+  // The reader's music volume takes effect at the next piece of sound rendered.
+  const int volume = MusicVolume();
+  if (volume != sequencer->volume_) {
+    sequencer->volume_ = volume;
+    Sound().fluid_synth_set_gain(sequencer->synth_, static_cast<float>(kFullGain * volume / 100));
   }
   Sound().fluid_synth_write_s16(sequencer->synth_, length / kOutputFrameBytes, stream, 0, 2, stream,
                                 1, 2);

@@ -64,4 +64,5 @@ class MidiSequencer {
   fluid_player_t* player_ = nullptr;  // nullptr while the piece stands at its start
   std::string piece_;
   bool running_ = false;  // the piece is to play; it moves on while the synthesiser is rendered
+  int volume_ = 100;      // the music volume the synthesiser's gain was set for, in percent
 };

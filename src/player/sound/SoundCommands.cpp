@@ -7,15 +7,34 @@
 #include "platform/Folders.h"
 #include "player/engine/PlayerState.h"
 #include "player/sound/MediaControl.h"
+#include "player/sound/Music.h"
 #include "player/sound/MusicTimer.h"
 #include "player/sound/SoundFiles.h"
 #include "player/sound/SoundPlayer.h"
 
 namespace {
 
+// The name the open music device was opened with.
+QString openMusic;
+
 void CloseMusic() {
   Media().Send(QStringLiteral("stop ID1"));
   Media().Send(QStringLiteral("close ID1"));
+  openMusic.clear();
+}
+
+// Opens the piece under the alias ID1 and plays it; the loop of Timer1 starts it again whenever
+// it has ended. While a piece is open the open fails and that piece plays on.
+void OpenAndPlay(const QString& name) {
+  const QString path = SoundFilePath(name, QLatin1String("zunta.mid"));
+  if (Media().Send(QStringLiteral("open ") + path + QStringLiteral(" alias ID1")).ok) {
+    openMusic = name;
+  }
+  Media().Send(QStringLiteral("set ID1 time format milliseconds"));
+  Media().Send(QStringLiteral("play ID1"));
+  if (!Timer1().isActive()) {
+    Timer1().start();
+  }
 }
 
 // Plays a sound effect, then deletes the effect copy of a bound novel; with loose files too.
@@ -37,13 +56,7 @@ void PlayBGM(const Args& a) {
     Timer1().stop();
     return;
   }
-  const QString path = SoundFilePath(name, QLatin1String("zunta.mid"));
-  Media().Send(QStringLiteral("open ") + path + QStringLiteral(" alias ID1"));
-  Media().Send(QStringLiteral("set ID1 time format milliseconds"));
-  Media().Send(QStringLiteral("play ID1"));
-  if (!Timer1().isActive()) {
-    Timer1().start();
-  }
+  OpenAndPlay(name);
 }
 
 void PlaySE(const Args& a) {
@@ -52,6 +65,18 @@ void PlaySE(const Args& a) {
 
 void PlaySEASync(const Args& a) {
   PlayEffect(a, kSoundAsync);
+}
+
+QString MusicName() {
+  return openMusic;
+}
+
+void PlayMusicFromStart(const QString& name) {
+  CloseMusic();
+  Timer1().stop();
+  if (!name.isEmpty()) {
+    OpenAndPlay(name);
+  }
 }
 
 void StopMusicAndSound() {

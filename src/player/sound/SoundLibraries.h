@@ -30,7 +30,8 @@
   F(Mix_FreeChunk) \
   F(Mix_PlayChannel) \
   F(Mix_HaltChannel) \
-  F(Mix_Playing)
+  F(Mix_Playing) \
+  F(Mix_Volume)
 
 #define ZUNTA_FLUIDSYNTH_FUNCTIONS(F) \
   F(fluid_set_log_function) \
@@ -50,7 +51,8 @@
   F(fluid_player_play) \
   F(fluid_player_get_status) \
   F(fluid_player_get_total_ticks) \
-  F(fluid_player_get_current_tick)
+  F(fluid_player_get_current_tick) \
+  F(fluid_synth_set_gain)
 // clang-format on
 
 // The functions of the sound stack, named as the libraries name them. SDL_mixer's macros that

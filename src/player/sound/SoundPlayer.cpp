@@ -6,6 +6,7 @@
 #include "player/sound/AudioOutput.h"
 #include "player/sound/DefaultSound.h"
 #include "player/sound/SoundLibraries.h"
+#include "player/sound/Volume.h"
 #include "player/sound/WaveCheck.h"
 
 namespace {
@@ -77,6 +78,7 @@ bool SoundPlayer::Play(const QString& path, unsigned flags) {
     std::lock_guard lock(finishedMutex);
     finishedBefore = finishedCount;
   }
+  Sound().Mix_Volume(kChannel, MIX_MAX_VOLUME * SoundVolume() / 100);
   if (Sound().Mix_PlayChannel(kChannel, current_, loop ? -1 : 0) < 0) {
     Halt();
     return false;

@@ -1,0 +1,114 @@
+#include "player/reader/AutoSkip.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
+#include "player/reader/ReadLines.h"
+
+namespace {
+
+// Auto's delay: a base and a share for every character of the line.
+constexpr int kAutoBaseMs = 1200;
+constexpr int kAutoPerCharacterMs = 60;
+
+Advance mode = Advance::Off;
+int autoDelayPercent = 100;
+bool skipUnread = false;
+// Counts the text waits, so that a delay that ends after its wait has ended does nothing.
+unsigned textWaits = 0;
+
+// The line whose text wait play stands in.
+int WaitingLine() {
+  return State().CurrentLine + 1;
+}
+
+// Ends the text wait play stands in, as a click would, without a click for the script.
+void EndTextWait() {
+  State().InputArrived = 1;
+}
+
+// Auto ends the text wait play stands in once its delay has passed, unless that wait has ended.
+void StartAutoDelay() {
+  const unsigned wait = textWaits;
+  const int length = static_cast<int>(State().ScriptLines[WaitingLine()].size());
+  QTimer::singleShot(AutoDelayMs(length), [wait] {
+    if (mode == Advance::Auto && wait == textWaits && CurrentWait() == WaitKind::Text) {
+      EndTextWait();
+    }
+  });
+}
+
+// A text wait begins: it is remembered as read, after skip has looked whether it was.
+void TextWaitBegins() {
+  ++textWaits;
+  const PlayerState& s = State();
+  const bool read = IsLineRead(s.ScriptName, WaitingLine());
+  MarkLineRead(s.ScriptName, WaitingLine());
+  if (mode == Advance::Skip) {
+    if (read || skipUnread) {
+      EndTextWait();
+    } else {
+      mode = Advance::Off;
+    }
+  } else if (mode == Advance::Auto) {
+    StartAutoDelay();
+  }
+}
+
+void WaitChanged(WaitKind kind) {
+  if (kind == WaitKind::Text) {
+    TextWaitBegins();
+  } else if (kind == WaitKind::Choice && mode == Advance::Skip) {
+    mode = Advance::Off;
+  }
+}
+
+// A click on the picture stops auto and skip; the click itself goes on to play.
+class ClickStops : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      mode = Advance::Off;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void InstallAutoSkip(QWidget* window) {
+  SetWaitListener(WaitChanged);
+  window->installEventFilter(new ClickStops(window));
+}
+
+Advance CurrentAdvance() {
+  return mode;
+}
+
+void ToggleAdvance(Advance wanted) {
+  mode = mode == wanted ? Advance::Off : wanted;
+  // The text wait that runs now was read when it began.
+  if (CurrentWait() == WaitKind::Text) {
+    if (mode == Advance::Skip) {
+      EndTextWait();
+    } else if (mode == Advance::Auto) {
+      StartAutoDelay();
+    }
+  }
+}
+
+int AutoDelayMs(int length) {
+  return (kAutoBaseMs + kAutoPerCharacterMs * length) * autoDelayPercent / 100;
+}
+
+void SetAutoDelayPercent(int percent) {
+  autoDelayPercent = percent;
+}
+
+void SetSkipUnread(bool unread) {
+  skipUnread = unread;
+}

@@ -1,0 +1,130 @@
+#include "player/reader/SlotPage.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/Messages.h"
+#include "player/reader/SaveSlots.h"
+
+namespace {
+
+constexpr int kPages = kSlotCount / SlotPage::kSlotsPerPage;
+
+// The picture of a slot without a saved point: a dark frame.
+QPixmap EmptyThumbnail() {
+  QPixmap pixmap(kThumbnailWidth, kThumbnailHeight);
+  pixmap.fill(QColor(48, 48, 48));
+  return pixmap;
+}
+
+}  // namespace
+
+SlotPage::SlotPage(QWidget* parent, std::optional<PlaySnapshot> toSave)
+    : QDialog(parent), toSave_(std::move(toSave)) {
+  setWindowTitle(toSave_ ? QStringLiteral("セーブ") : QStringLiteral("ロード"));
+  setObjectName(QStringLiteral("SlotPage"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* pageRow = new QHBoxLayout;
+  pages_ = new QButtonGroup(this);
+  for (int page = 0; page < kPages; ++page) {
+    auto* button = new QPushButton(QString::number(page + 1), this);
+    button->setObjectName(QStringLiteral("Page%1").arg(page + 1));
+    button->setCheckable(true);
+    button->setFixedWidth(36);
+    pages_->addButton(button, page);
+    pageRow->addWidget(button);
+  }
+  pageRow->addStretch();
+  layout->addLayout(pageRow);
+  connect(pages_, &QButtonGroup::idClicked, this, [this](int page) { ShowPage(page); });
+
+  auto* grid = new QGridLayout;
+  for (int i = 0; i < kSlotsPerPage; ++i) {
+    auto* slot = new QToolButton(this);
+    slot->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    slot->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
+    slot->setFixedSize(kThumbnailWidth + 230, kThumbnailHeight + 12);
+    slot->setAutoRaise(false);
+    grid->addWidget(slot, i / 2, i % 2);
+    connect(slot, &QToolButton::clicked, this,
+            [this, i] { ChooseSlot(page_ * kSlotsPerPage + i + 1); });
+    slots_.push_back(slot);
+  }
+  layout->addLayout(grid);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  ShowPage(0);
+}
+
+void SlotPage::ShowPage(int page) {
+  page_ = page;
+  pages_->button(page)->setChecked(true);
+  for (int i = 0; i < kSlotsPerPage; ++i) {
+    const int n = page * kSlotsPerPage + i + 1;
+    QToolButton* slot = slots_[i];
+    slot->setObjectName(QStringLiteral("Slot%1").arg(n, 2, 10, QLatin1Char('0')));
+    const SlotContents contents = ReadSlotContents(n);
+    const QString number = QStringLiteral("No.%1").arg(n, 2, 10, QLatin1Char('0'));
+    switch (contents.kind) {
+      case SlotContents::Kind::Empty:
+        slot->setIcon(EmptyThumbnail());
+        slot->setText(number + QStringLiteral("\n―― 空き ――"));
+        slot->setEnabled(toSave_.has_value());
+        break;
+      case SlotContents::Kind::Saved:
+        slot->setIcon(QPixmap::fromImage(contents.summary.thumbnail));
+        slot->setText(number + QStringLiteral("  ") +
+                      contents.summary.saved.toString(QStringLiteral("yyyy/MM/dd HH:mm")) + u'\n' +
+                      contents.summary.words);
+        slot->setEnabled(true);
+        break;
+      case SlotContents::Kind::Damaged:
+        slot->setIcon(EmptyThumbnail());
+        slot->setText(number + QStringLiteral("\n(壊れたセーブデータ)"));
+        slot->setEnabled(true);
+        break;
+    }
+  }
+}
+
+void SlotPage::ChooseSlot(int n) {
+  const QString caption = QStringLiteral("ZUNTA");
+  if (toSave_) {
+    if (ReadSlotContents(n).kind != SlotContents::Kind::Empty &&
+        QMessageBox::question(this, caption,
+                              QStringLiteral("スロット %1 に上書きしますか？").arg(n)) !=
+            QMessageBox::Yes) {
+      return;
+    }
+    const QString problem = WriteSlot(n, *toSave_);
+    if (!problem.isEmpty()) {
+      ShowMessage(this, QMessageBox::Warning, caption,
+                  QStringLiteral("スロット %1 にセーブできませんでした。\n%2").arg(n).arg(problem));
+      return;
+    }
+    accept();
+    return;
+  }
+  loaded_ = ReadSlot(n);
+  if (!loaded_) {
+    ShowMessage(this, QMessageBox::Warning, caption,
+                QStringLiteral("スロット %1 のセーブデータは壊れているため読み込めません。\n%2")
+                    .arg(n)
+                    .arg(SlotPath(n)));
+    ShowPage(page_);
+    return;
+  }
+  accept();
+}

@@ -1,0 +1,87 @@
+#include "player/engine/MainLoop.h"
+#include "player/interaction/InWindowChoice.h"
+#include "player/presentation/FullScreen.h"
+#include "player/presentation/WindowGeometry.h"
+#include "player/reader/ReaderFixture.h"
+
+namespace {
+
+class ResizeTest : public ReaderTest {
+ protected:
+  // A picture of 2 x 2 pixel squares in two colours.
+  static void Checker() {
+    QImage& fore = Surfaces().Fore.Image();
+    for (int y = 0; y < fore.height(); ++y) {
+      for (int x = 0; x < fore.width(); ++x) {
+        fore.setPixel(x, y, ((x / 2 + y / 2) % 2) != 0 ? 0xffff0000 : 0xff0000ff);
+      }
+    }
+  }
+  QImage Screen() { return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(ResizeTest, AResizedWindowShowsThePictureScaledWithItsAspectAndBlackBorders) {
+  Checker();
+  const QImage& fore = Surfaces().Fore.Image();
+  // A whole multiple repeats pixels.
+  Window()->resize(1400, 960);
+  EXPECT_TRUE(ReaderSizedWindow());
+  EXPECT_EQ(PictureRect(Window()->size(), fore.size()), QRect(60, 0, 1280, 960));
+  QImage screen = Screen();
+  EXPECT_EQ(screen.pixel(10, 100) & 0xffffff, 0u);
+  for (const QPoint at : {QPoint(0, 0), QPoint(3, 1), QPoint(321, 239), QPoint(639, 479)}) {
+    EXPECT_EQ(screen.pixel(60 + 2 * at.x() + 1, 2 * at.y() + 1), fore.pixel(at)) << at.x();
+  }
+  // Any other scale is smoothed: the squares' edges blend.
+  Window()->resize(960, 720);
+  EXPECT_EQ(PictureRect(Window()->size(), fore.size()), QRect(0, 0, 960, 720));
+  screen = Screen();
+  EXPECT_NE(screen.pixel(0, 10), 0xff000000);
+  int blended = 0;
+  for (int x = 0; x < 60; ++x) {
+    const QRgb pixel = screen.pixel(x, 10) & 0xffffff;
+    blended += pixel != 0xff0000 && pixel != 0x0000ff ? 1 : 0;
+  }
+  EXPECT_GT(blended, 0);
+  // Smaller than the picture: fitted.
+  Window()->resize(320, 400);
+  EXPECT_EQ(PictureRect(Window()->size(), fore.size()), QRect(0, 80, 320, 240));
+  // The script's window size is the picture's again, shown as it is.
+  ChangeWindowSize(640, 480);
+  EXPECT_FALSE(ReaderSizedWindow());
+  EXPECT_EQ(Window()->size(), QSize(640, 480));
+  EXPECT_EQ(PictureRect(Window()->size(), fore.size()), QRect(0, 0, 640, 480));
+}
+
+TEST_F(ResizeTest, AClickInAResizedWindowTakesTheChoiceUnderIt) {
+  QStringList lines(40);
+  lines[0] = "<SetFontColor:255:255:255:>";
+  lines[1] = "<SelectEX:3:a:10:b:20:c:30:>";
+  for (int choice = 1; choice <= 3; ++choice) {
+    lines[choice * 10 + 1] = QStringLiteral("<SetFlag:1:%1:>").arg(choice);
+    lines[choice * 10 + 2] = "<Jump to:5000:>";
+  }
+  WriteScript("top.txt", lines);
+  const int steps = RunAtWaits(
+      [] {
+        EXPECT_EQ(LoadFirstScript(QStringLiteral("top.txt")), QString());
+        RunPlay();
+      },
+      {[&] {
+        Window()->resize(1300, 960);
+        const QRect shown = PictureRect(Window()->size(), QSize(640, 480));
+        ASSERT_EQ(shown, QRect(10, 0, 1280, 960));
+        // The middle of the second row, in the picture and then in the window.
+        const QPoint row(60, static_cast<int>(State().SelectPosY + 1.5 * ChoiceRowPitch()));
+        const QPoint at = shown.topLeft() + 2 * row;
+        MovePointer(at);
+        EXPECT_EQ(State().MouseX, row.x());
+        EXPECT_EQ(State().MouseY, row.y());
+        EXPECT_EQ(State().ChoiceIndex, 1);
+        Click(Qt::LeftButton, at);
+      }});
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(State().Flags[1], 2);
+}
+
+}  // namespace

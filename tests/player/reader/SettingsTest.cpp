@@ -1,0 +1,98 @@
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSlider>
+
+#include "player/engine/MainLoop.h"
+#include "player/presentation/TextOutput.h"
+#include "player/reader/AutoSkip.h"
+#include "player/reader/ReaderFixture.h"
+#include "player/reader/ReaderSettings.h"
+#include "player/sound/Volume.h"
+
+namespace {
+
+class SettingsTest : public ReaderTest {
+ protected:
+  void TearDown() override {
+    ApplyReaderSettings(ReaderSettings{});
+    if (State().FullScreen != 0) {
+      SwitchFullScreen(0);
+    }
+    ReaderTest::TearDown();
+  }
+};
+
+TEST_F(SettingsTest, UntouchedSettingsAreThoseOfPlayWithoutThem) {
+  const ReaderSettings settings = LoadReaderSettings();
+  EXPECT_EQ(settings.textSpeedMs, kStepTextFrameMs);
+  EXPECT_EQ(settings.musicVolume, 100);
+  EXPECT_EQ(settings.soundVolume, 100);
+  EXPECT_EQ(settings.autoDelayPercent, 100);
+  EXPECT_FALSE(settings.fullScreen);
+  EXPECT_FALSE(settings.skipUnread);
+  EXPECT_EQ(MusicVolume(), 100);
+}
+
+TEST_F(SettingsTest, OkKeepsTheSettingsForTheNovelAndPlayFollowsThem) {
+  const int delay = AutoDelayMs(10);
+  AnswerModal([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("設定"));
+    dialog->findChild<QSlider*>("TextSpeed")->setValue(20);
+    dialog->findChild<QSlider*>("AutoDelay")->setValue(200);
+    dialog->findChild<QSlider*>("MusicVolume")->setValue(40);
+    dialog->findChild<QSlider*>("SoundVolume")->setValue(70);
+    dialog->findChild<QCheckBox*>("FullScreen")->setChecked(true);
+    dialog->findChild<QCheckBox*>("SkipUnread")->setChecked(true);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+  });
+  ClickButton(QStringLiteral("設定"));
+  EXPECT_EQ(MusicVolume(), 40);
+  EXPECT_EQ(SoundVolume(), 70);
+  EXPECT_EQ(AutoDelayMs(10), 2 * delay);
+  EXPECT_EQ(State().FullScreen, kTrue);
+  // The next run of the same novel starts with them.
+  const ReaderSettings kept = LoadReaderSettings();
+  EXPECT_EQ(kept.textSpeedMs, 20);
+  EXPECT_EQ(kept.autoDelayPercent, 200);
+  EXPECT_EQ(kept.musicVolume, 40);
+  EXPECT_EQ(kept.soundVolume, 70);
+  EXPECT_TRUE(kept.fullScreen);
+  EXPECT_TRUE(kept.skipUnread);
+}
+
+TEST_F(SettingsTest, CancelChangesNothing) {
+  AnswerModal([](QWidget* dialog) {
+    dialog->findChild<QSlider*>("MusicVolume")->setValue(10);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+  });
+  ClickButton(QStringLiteral("設定"));
+  EXPECT_EQ(MusicVolume(), 100);
+  EXPECT_EQ(LoadReaderSettings().musicVolume, 100);
+}
+
+TEST_F(SettingsTest, SkipUnreadRunsToTheChoice) {
+  ReaderSettings settings;
+  settings.skipUnread = true;
+  ApplyReaderSettings(settings);
+  WriteScript("top.txt",
+              {QStringLiteral("一行目"), QStringLiteral("二行目"), "<SelectEX:2:a:100:b:200:>"});
+  const int steps = RunAtWaits(
+      [] {
+        EXPECT_EQ(LoadFirstScript(QStringLiteral("top.txt")), QString());
+        RunPlay();
+      },
+      {[&] { ClickButton(QStringLiteral("スキップ")); },
+       [&] {
+         EXPECT_EQ(CurrentWait(), WaitKind::Choice);
+         EXPECT_EQ(State().CurrentLine, 1);
+         EXPECT_EQ(CurrentAdvance(), Advance::Off);
+         Key(Qt::Key_Down);
+         Key(Qt::Key_Return);
+       }});
+  EXPECT_EQ(steps, 2);
+}
+
+}  // namespace
