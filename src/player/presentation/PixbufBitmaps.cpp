@@ -16,13 +16,14 @@ namespace {
 // GLib, which it brings along) that reading a BMP needs.
 constexpr const char* kPixbuf = "libgdk_pixbuf-2.0.so.0";
 
-#define ZUNTA_PIXBUF_FUNCTIONS(F)                                                                \
-  F(gdk_pixbuf_loader_new_with_type)                                                             \
-  F(gdk_pixbuf_loader_write)                                                                     \
-  F(gdk_pixbuf_loader_close)                                                                     \
-  F(gdk_pixbuf_loader_get_pixbuf) F(gdk_pixbuf_get_width) F(gdk_pixbuf_get_height)               \
-      F(gdk_pixbuf_get_rowstride) F(gdk_pixbuf_get_n_channels) F(gdk_pixbuf_get_bits_per_sample) \
-          F(gdk_pixbuf_read_pixels) F(g_object_unref) F(g_error_free)
+#define ZUNTA_PIXBUF_FUNCTIONS(F)                                                              \
+  F(gdk_pixbuf_loader_new_with_type)                                                           \
+  F(gdk_pixbuf_loader_write)                                                                   \
+  F(gdk_pixbuf_loader_close)                                                                   \
+  F(gdk_pixbuf_loader_get_pixbuf)                                                              \
+  F(gdk_pixbuf_get_width) F(gdk_pixbuf_get_height) F(gdk_pixbuf_get_rowstride)                 \
+      F(gdk_pixbuf_get_n_channels) F(gdk_pixbuf_get_bits_per_sample) F(gdk_pixbuf_read_pixels) \
+          F(g_object_unref) F(g_error_free)
 
 struct Pixbuf {
 #define ZUNTA_PIXBUF_POINTER(name) decltype(&::name) name = nullptr;

@@ -14,10 +14,10 @@
 class InteractionTest : public PlayerTest {
  protected:
   // Runs a command that may wait while a timer carries out the steps one at a time, each once
-  // the window has handled the one before and no timed effect runs. Returns how many steps had
-  // been carried out when the command returned; -1 when it still yielded a hundred times after
-  // the last step (it is then released from its wait, so that the test goes on).
-  static int RunWithSteps(const std::function<void()>& command,
+  // ready() holds. Returns how many steps had been carried out when the command returned; -1 when
+  // it still yielded a hundred times after the last step (it is then released from its wait, so
+  // that the test goes on).
+  static int RunStepsWhen(const std::function<bool()>& ready, const std::function<void()>& command,
                           const std::vector<std::function<void()>>& steps) {
     size_t done = 0;
     int idle = 0;
@@ -25,8 +25,7 @@ class InteractionTest : public PlayerTest {
     QTimer timer;
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-      PlayerState& s = State();
-      if (s.EffectBusy == 1) {
+      if (!ready()) {
         return;
       }
       if (done < steps.size()) {
@@ -37,6 +36,7 @@ class InteractionTest : public PlayerTest {
         return;
       }
       released = true;
+      PlayerState& s = State();
       s.InputArrived = 1;
       s.MouseBuffer = 1;
       s.KeyBuffer = 1;
@@ -46,6 +46,12 @@ class InteractionTest : public PlayerTest {
     timer.start();
     command();
     return released ? -1 : static_cast<int>(done);
+  }
+
+  // RunStepsWhen, each step once the window has handled the one before and no timed effect runs.
+  static int RunWithSteps(const std::function<void()>& command,
+                          const std::vector<std::function<void()>>& steps) {
+    return RunStepsWhen([] { return State().EffectBusy != 1; }, command, steps);
   }
 
   // Answers the next modal dialog once it is shown: the answer gets the dialog.

@@ -45,35 +45,14 @@ class ReaderTest : public InteractionTest {
     MovePointer(top + QPoint(300, 8));
   }
 
-  // Runs a command while a timer carries out the steps one at a time, each once play stands at a
-  // wait for the reader and no dialog is open. Returns how many steps were carried out; -1 when
-  // the command still waited long after the last one (it is then released, so the test goes on).
+  // RunStepsWhen, each step once play stands at a wait for the reader and no dialog is open.
   static int RunAtWaits(const std::function<void()>& command,
                         const std::vector<std::function<void()>>& steps) {
-    size_t done = 0;
-    int idle = 0;
-    bool released = false;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (CurrentWait() == WaitKind::None || QApplication::activeModalWidget() != nullptr) {
-        return;
-      }
-      if (done < steps.size()) {
-        steps[done++]();
-        return;
-      }
-      if (++idle < 100) {
-        return;
-      }
-      released = true;
-      State().InputArrived = 1;
-      State().MouseBuffer = 1;
-      State().KeyBuffer = 1;
-    });
-    timer.start();
-    command();
-    return released ? -1 : static_cast<int>(done);
+    return RunStepsWhen(
+        [] {
+          return CurrentWait() != WaitKind::None && QApplication::activeModalWidget() == nullptr;
+        },
+        command, steps);
   }
 
   // Brings the bar up as the reader does, then clicks the button.
