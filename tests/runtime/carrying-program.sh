@@ -56,7 +56,7 @@ hidden() {
   local namespace=(unshare --mount)
   [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
   exec 2>&3 "${namespace[@]}" bash -c '
-    for spec in "${@:2:$1}"; do mount $spec || exit 91; done
+    for arguments in "${@:2:$1}"; do mount $arguments || exit 91; done
     shift $(($1 + 1))
     for folder in /etc/fonts /usr/share/fonts /usr/share/sounds /usr/share/soundfonts \
         /usr/local/lib /usr/local/share/fonts; do
