@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSet>
 
+#include "common/Files.h"
 #include "player/reader/SaveSlots.h"
 
 namespace {
@@ -16,16 +17,16 @@ QString Key(const QString& script, int line) {
   return script + u'\t' + QString::number(line);
 }
 
-// The lines read, from the novel's file the first time they are asked for.
-QSet<QString>& Read() {
+// The lines read in the novel whose file is path, from that file the first time they are asked
+// for there.
+QSet<QString>& Read(const QString& path) {
   static QSet<QString> read;
   static QString loadedFrom;
-  if (loadedFrom != ReadLinesPath()) {
-    loadedFrom = ReadLinesPath();
+  if (loadedFrom != path) {
+    loadedFrom = path;
     read.clear();
-    QFile file(loadedFrom);
-    if (file.open(QIODevice::ReadOnly)) {
-      for (const QByteArray& entry : file.readAll().split('\n')) {
+    if (const std::optional<std::string> bytes = ReadWholeFile(path)) {
+      for (const QByteArray& entry : QByteArray::fromStdString(*bytes).split('\n')) {
         if (!entry.isEmpty()) {
           read.insert(QString::fromUtf8(entry));
         }
@@ -38,18 +39,20 @@ QSet<QString>& Read() {
 }  // namespace
 
 bool IsLineRead(const QString& script, int line) {
-  return Read().contains(Key(script, line));
+  return Read(ReadLinesPath()).contains(Key(script, line));
 }
 
 // A line that cannot be appended is only not remembered: play goes on.
 void MarkLineRead(const QString& script, int line) {
+  const QString path = ReadLinesPath();
+  QSet<QString>& read = Read(path);
   const QString key = Key(script, line);
-  if (Read().contains(key)) {
+  if (read.contains(key)) {
     return;
   }
-  Read().insert(key);
+  read.insert(key);
   QDir().mkpath(ReaderFolder());
-  QFile file(ReadLinesPath());
+  QFile file(path);
   if (file.open(QIODevice::Append)) {
     file.write((key + u'\n').toUtf8());
   }

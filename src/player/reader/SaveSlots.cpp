@@ -1,11 +1,11 @@
 #include "player/reader/SaveSlots.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
 #include "common/Files.h"
+#include "common/Paths.h"
 #include "platform/Folders.h"
 #include "player/engine/PlayerState.h"
 
@@ -29,13 +29,10 @@ std::optional<QByteArray> ReadSlotBytes(int n) {
 }  // namespace
 
 QString ReaderFolder() {
-  const QString novel = State().BoundMode == 1 ? QCoreApplication::applicationFilePath()
-                                               : QDir(NovelFolder()).absolutePath();
+  const QString novel =
+      State().BoundMode == 1 ? RunningProgramFile() : QDir(NovelFolder()).absolutePath();
   const QByteArray hash = QCryptographicHash::hash(novel.toUtf8(), QCryptographicHash::Sha1);
-  const QString folder =
-      WindowsFolder() + QStringLiteral("/reader/") + QString::fromLatin1(hash.toHex().left(16));
-  QDir().mkpath(folder);
-  return folder;
+  return WindowsFolder() + QStringLiteral("/reader/") + QString::fromLatin1(hash.toHex().left(16));
 }
 
 QString SlotPath(int n) {
