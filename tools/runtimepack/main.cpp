@@ -7,10 +7,10 @@
 #include <QCryptographicHash>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 
+#include "common/Files.h"
 #include "runtime/Payload.h"
 
 namespace fs = std::filesystem;
@@ -23,11 +23,6 @@ constexpr int kWindowLog = 27;
 int Fail(const std::string& why) {
   std::cerr << "runtimepack: " << why << std::endl;
   return 1;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -58,7 +53,11 @@ int main(int argc, char** argv) {
     } else if (fs::is_directory(status)) {
       entry.type = EntryType::Folder;
     } else {
-      data = ReadFile(path);
+      std::optional<std::string> read = ReadWholeFile(QString::fromStdString(path.string()));
+      if (!read) {
+        return Fail("cannot read " + path.string());
+      }
+      data = std::move(*read);
     }
     entry.size = data.size();
     contents += data;
@@ -88,11 +87,10 @@ int main(int argc, char** argv) {
   hash.addData(QByteArrayView(contents.data(), static_cast<qsizetype>(contents.size())));
   header.hash = hash.result().toHex().left(kHashLength).toStdString();
 
-  std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-  out << EncodeHeader(header) << compressed;
-  out.close();
-  if (!out) {
-    return Fail(std::string("cannot write ") + argv[3]);
+  const QString why =
+      WriteWholeFile(QString::fromLocal8Bit(argv[3]), EncodeHeader(header) + compressed);
+  if (!why.isEmpty()) {
+    return Fail(why.toStdString());
   }
   return 0;
 }

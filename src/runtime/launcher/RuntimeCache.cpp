@@ -19,16 +19,12 @@ constexpr std::string_view kAsideEnding = ".aside";
 // unpacked.
 constexpr long kUnusedDays = 60;
 
-std::string Cause() {
-  return std::strerror(errno);
-}
-
 // Makes folder and the folders above it; false, why set, when it cannot.
 bool MakeFolders(const std::string& folder, std::string& why) {
   for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
     if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-      why = part + ": " + Cause();
+      why = Failure(part);
       return false;
     }
     if (slash == std::string::npos) {
@@ -94,7 +90,7 @@ bool UnpackIntoCache(const std::string& contents, const PayloadHeader& header,
   const std::string part = OwnFolder(base, header.hash, kPartEnding);
   RemoveTree(part);
   if (mkdir(part.c_str(), 0755) != 0) {
-    why = part + ": " + Cause();
+    why = Failure(part);
     return false;
   }
   if (!WriteEntries(header, contents, part, final, why)) {
@@ -114,7 +110,7 @@ bool UnpackIntoCache(const std::string& contents, const PayloadHeader& header,
       RemoveTree(aside);
     }
   }
-  why = final + ": " + Cause();
+  why = Failure(final);
   RemoveTree(part);
   return false;
 }
@@ -157,7 +153,7 @@ bool ProvidePayload(int fd, const FileSpan& span, const PayloadHeader& header,
       std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") + "/zunta-" +
       header.hash.substr(0, 8) + "-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) {
-    why = cacheWhy + "; " + folder + ": " + Cause();
+    why = cacheWhy + "; " + Failure(folder);
     return false;
   }
   if (!WriteEntries(header, contents, folder, folder, why)) {

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string Cause() {
-  return std::strerror(errno);
-}
-
 bool ReadAt(int fd, std::string& bytes, uint64_t offset, uint64_t count) {
   bytes.resize(count);
   for (uint64_t done = 0; done < count;) {
@@ -61,15 +57,15 @@ bool WriteFile(const std::string& path, std::string_view contents, uint32_t mode
                std::string& why) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) {
-    why = path + ": " + Cause();
+    why = Failure(path);
     return false;
   }
   const bool written = WriteAll(fd, contents.data(), contents.size());
   if (!written) {
-    why = path + ": " + Cause();
+    why = Failure(path);
   }
   if (close(fd) != 0 && written) {
-    why = path + ": " + Cause();
+    why = Failure(path);
     return false;
   }
   return written;
@@ -126,13 +122,13 @@ bool WriteEntries(const PayloadHeader& header, const std::string& contents,
     switch (entry.type) {
       case EntryType::Folder:
         if (mkdir(path.c_str(), entry.mode | 0700) != 0) {
-          why = path + ": " + Cause();
+          why = Failure(path);
           return false;
         }
         break;
       case EntryType::Link:
         if (symlink(std::string(data).c_str(), path.c_str()) != 0) {
-          why = path + ": " + Cause();
+          why = Failure(path);
           return false;
         }
         break;
@@ -180,4 +176,8 @@ void RemoveTree(const std::string& folder) {
         return 0;
       },
       16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::string Failure(const std::string& path) {
+  return path + ": " + std::strerror(errno);
 }

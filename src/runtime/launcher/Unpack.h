@@ -25,5 +25,8 @@ bool WriteEntries(const PayloadHeader& header, const std::string& contents,
 // listed sizes.
 bool HoldsPayload(const std::string& folder, const PayloadHeader& header);
 
+// "path: " and the system's reason for the last failed call (errno).
+std::string Failure(const std::string& path);
+
 // Removes a folder and everything in it; nothing happens when it does not exist.
 void RemoveTree(const std::string& folder);
