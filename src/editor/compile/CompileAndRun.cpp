@@ -1,7 +1,7 @@
 #include "editor/compile/CompileAndRun.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <string_view>
 
 #include "common/Files.h"
 #include "editor/compile/Compiler.h"
@@ -53,11 +53,17 @@ QString DataFile(const EditorState& state, const QString& name) {
   return found.isEmpty() ? state.ProgramFolder + u'/' + name : found;
 }
 
-// True when a file of rows is MIDI music (starts with "MThd"), whatever its name.
+// True when a file of rows is MIDI music (starts with "MThd"), whatever its name. Only regular
+// files are opened, so a pipe among the rows cannot hold the build up.
 bool HasMidi(const EditorState& state, const QStringList& rows) {
   for (const QString& row : rows) {
-    QFile file(ProjectFilePath(state, row).path);
-    if (file.open(QIODevice::ReadOnly) && file.read(4) == "MThd") {
+    const ResolvedPath file = ProjectFilePath(state, row);
+    RegularFileReader reader;
+    char start[4];
+    QString why;
+    if (file.error.isEmpty() && reader.Open(file.path).isEmpty() &&
+        reader.Read(start, sizeof start, &why) == sizeof start &&
+        std::string_view(start, sizeof start) == "MThd") {
       return true;
     }
   }
@@ -131,14 +137,14 @@ CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogu
   rows = FileRows(state);
   state.ExeName = WithExeExtension(state.ExeName);
   outcome.program = state.ProjectFolder + state.ExeName;
-  Kernel kernel = ProgramKernel(state, rows, kind);
+  const Kernel kernel = ProgramKernel(state, rows, kind);
   uint64_t padding = 0;
   outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue, &padding);
   if (padding > 0) {
     const QString why = AddPaddingFile(state, padding);
     if (why.isEmpty()) {
+      // The padding file is zeros, so the kernel (music or not) stays as it was.
       rows = FileRows(state);
-      kernel = ProgramKernel(state, rows, kind);
       outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue);
     } else {
       dialogue.Tell(why);

@@ -158,10 +158,11 @@ class EditingWindow : public QMainWindow {
   QString openPath_;                 // where the open text came from and is saved to
   QString lastFind_;
   double fontPoints_ = 12;
-  bool endingAtOnce_ = false;
+  bool endingAtOnce_ = false;  // the start dialog was closed: end without saving anything
   bool deletedOnDisk_ = false;
   QFileSystemWatcher diskWatch_;
-  QTimer recoveryTimer_;  // the start dialog was closed: end without saving anything
+  QTimer recoveryTimer_;
+  int copiedRevision_ = -1;  // the text's revision in the recovery copy; -1 when none was written
 
   QWidget* toolbar1_ = nullptr;
   QSplitter* split_ = nullptr;

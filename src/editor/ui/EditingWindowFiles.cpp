@@ -100,6 +100,7 @@ bool EditingWindow::SettleUnsavedText() {
 
 void EditingWindow::ShowText(const QString& path, const QString& text) {
   openPath_ = path;
+  copiedRevision_ = -1;
   deletedOnDisk_ = false;
   WatchOpenFile();
   text1_->setEnabled(true);
@@ -131,13 +132,22 @@ void EditingWindow::KeepRecoveryCopy() {
     return;
   }
   if (!text1_->document()->isModified()) {
-    RemoveRecoveryCopy(openPath_);  // undone back to the saved text
+    if (copiedRevision_ >= 0) {
+      RemoveRecoveryCopy(openPath_);  // undone back to the saved text
+      copiedRevision_ = -1;
+    }
     return;
+  }
+  const int revision = text1_->document()->revision();
+  if (revision == copiedRevision_) {
+    return;  // nothing typed since the last copy
   }
   const QString why = WriteRecoveryCopy(openPath_, text1_->toPlainText());
   if (!why.isEmpty()) {
     statusBar()->showMessage(QStringLiteral("復元用のコピーを書けません: ") + why, 10000);
+    return;
   }
+  copiedRevision_ = revision;
 }
 
 void EditingWindow::OpenFileChangedOnDisk() {
