@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "common/ScriptNumber.h"
 #include "platform/SurfaceFonts.h"
@@ -40,26 +41,35 @@ bool Surface::Resize(int width, int height) {
   if (width == width_ && height == height_) {
     return true;
   }
+  const int oldWidth = std::exchange(width_, width);
+  const int oldHeight = std::exchange(height_, height);
   if (!image_.isNull()) {
-    QImage resized = BlackImage(width, height);
+    QImage resized = BitmapShowing(image_);
     if (resized.isNull()) {
+      width_ = oldWidth;
+      height_ = oldHeight;
       return false;
     }
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-    painter.end();
     image_ = resized;
   }
-  width_ = width;
-  height_ = height;
   return true;
+}
+
+void Surface::SetPixelRatio(double ratio) {
+  if (ratio == ratio_) {
+    return;
+  }
+  ratio_ = ratio;
+  if (!image_.isNull()) {
+    image_ = BitmapShowing(image_);
+  }
 }
 
 void Surface::SetBasePicture(const QImage& picture) {
   base_ = picture;
-  image_ = picture;
   width_ = picture.width();
   height_ = picture.height();
+  image_ = ratio_ == 1 ? picture : BitmapShowing(picture);
 }
 
 void Surface::Clear() {
@@ -71,14 +81,12 @@ void Surface::Clear() {
     }
     return;
   }
-  if (base_.width() == width_ && base_.height() == height_) {
+  if (base_.width() == width_ && base_.height() == height_ && ratio_ == 1) {
     // The bitmap shares the base picture's pixels until something is drawn on it.
     image_ = base_;
     return;
   }
-  image_ = BlackImage(width_, height_);
-  QPainter painter(&image_);
-  painter.drawImage(0, 0, base_);
+  image_ = BitmapShowing(base_);
 }
 
 void Surface::Restore(const QImage& base, const QImage& bitmap) {
@@ -90,12 +98,33 @@ void Surface::Restore(const QImage& base, const QImage& bitmap) {
 
 QImage& Surface::Bitmap() const {
   if (image_.isNull()) {
-    image_ = BlackImage(width_, height_);
+    image_ = BitmapShowing(QImage());
     if (image_.isNull()) {
       throw std::bad_alloc();
     }
   }
   return image_;
+}
+
+QImage Surface::BitmapShowing(const QImage& picture) const {
+  if (ratio_ == 1 && picture.isNull()) {
+    return BlackImage(width_, height_);
+  }
+  QImage bitmap = BlackImage(static_cast<int>(std::ceil(width_ * ratio_)),
+                             static_cast<int>(std::ceil(height_ * ratio_)));
+  if (bitmap.isNull()) {
+    return bitmap;
+  }
+  bitmap.setDevicePixelRatio(ratio_);
+  if (!picture.isNull()) {
+    // A picture of another ratio is scaled to this one, smoothly where pixels do not repeat.
+    QPainter painter(&bitmap);
+    painter.setRenderHint(
+        QPainter::SmoothPixmapTransform,
+        ratio_ / picture.devicePixelRatio() != std::floor(ratio_ / picture.devicePixelRatio()));
+    painter.drawImage(0, 0, picture);
+  }
+  return bitmap;
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, uint32_t color) {

@@ -20,12 +20,22 @@ QImage BlackImage(int width, int height);
 // printing. The bitmap is made when it is first drawn on or read, at the size the surface has
 // then, so a surface that is resized before use costs nothing and one that is never used takes no
 // memory. A bitmap that cannot be had then throws std::bad_alloc.
+//
+// A preview on a high-density screen is drawn at the screen's pixel ratio: its bitmap has that
+// many device pixels to a pixel, sizes and drawing positions stay in pixels, and the text is
+// rendered at the device's resolution. The player's pages stay at 1, since scripts copy and read
+// their pixels one by one (CopyPixels counts the bitmap's pixels).
 class Surface {
  public:
   int Width() const { return width_; }
   int Height() const { return height_; }
   QImage& Image() { return Bitmap(); }
   const QImage& Image() const { return Bitmap(); }
+
+  double PixelRatio() const { return ratio_; }
+  // Sets the device pixels to a pixel; what is drawn stays, enlarged or reduced to the new ratio
+  // until it is drawn again.
+  void SetPixelRatio(double ratio);
 
   // Changes the size; what lies in both the old and the new size stays, new area is background.
   // False, and the surface unchanged, when there is no memory for a bitmap of that size.
@@ -64,6 +74,7 @@ class Surface {
  private:
   int width_ = 1;
   int height_ = 1;
+  double ratio_ = 1;
   // Null until the bitmap is first needed: the surface is all background until then.
   mutable QImage image_;
   QImage base_;
@@ -74,6 +85,8 @@ class Surface {
 
   const QFont& QtFont() const;
   QImage& Bitmap() const;
+  // A black bitmap of the surface's size at its pixel ratio, with what is drawn on top.
+  QImage BitmapShowing(const QImage& picture) const;
 };
 
 // The drop shadow under printed text: its colour and its offset to the right and downwards.

@@ -11,6 +11,16 @@ FontPreview::FontPreview(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setLineWidth(2);
   setAcceptDrops(true);
+  FollowScreenRatio();
+}
+
+bool FontPreview::FollowScreenRatio() {
+  const double ratio = devicePixelRatioF();
+  if (ratio == page_.PixelRatio()) {
+    return false;
+  }
+  page_.SetPixelRatio(ratio);
+  return true;
 }
 
 bool FontPreview::LoadBackground(const QString& path) {
@@ -27,9 +37,24 @@ bool FontPreview::LoadBackground(const QString& path) {
   return true;
 }
 
+void FontPreview::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  if (FollowScreenRatio()) {
+    emit PixelRatioChanged();
+  }
+}
+
 void FontPreview::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   page_.Resize(contentsRect().width(), contentsRect().height());
+}
+
+bool FontPreview::event(QEvent* event) {
+  // Qt tells a widget of a change of screen by this event.
+  if (event->type() == QEvent::ScreenChangeInternal && FollowScreenRatio()) {
+    emit PixelRatioChanged();
+  }
+  return QFrame::event(event);
 }
 
 void FontPreview::paintEvent(QPaintEvent* event) {

@@ -5,8 +5,9 @@
 #include "platform/Surface.h"
 
 // The preview of the font settings dialog: a sunken picture box whose page is drawn as the
-// player draws its pages. A picture file dropped on it becomes the page's background; a file that
-// is no picture leaves the background as it was.
+// player draws its pages, at the device's resolution on a high-density screen. A picture file
+// dropped on it becomes the page's background; a file that is no picture leaves the background as
+// it was.
 class FontPreview : public QFrame {
   Q_OBJECT
 
@@ -23,8 +24,12 @@ class FontPreview : public QFrame {
  signals:
   // A file was dropped on the preview, whether or not it became the background.
   void Dropped();
+  // The window moved to a screen of another pixel ratio: the page must be drawn again to be sharp.
+  void PixelRatioChanged();
 
  protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -32,4 +37,7 @@ class FontPreview : public QFrame {
 
  private:
   Surface page_;
+
+  // Takes the pixel ratio of the screen the preview is on; true when it changed.
+  bool FollowScreenRatio();
 };

@@ -104,6 +104,7 @@ FontSettingsDialog::FontSettingsDialog(QString& wizardText, QWidget* parent)
   connect(picture3_, &ColourStrips::Changed, this, &FontSettingsDialog::RedrawFontPreview);
   connect(text1_, &QLineEdit::textChanged, this, &FontSettingsDialog::RedrawFontPreview);
   connect(picture1_, &FontPreview::Dropped, this, &FontSettingsDialog::RedrawFontPreview);
+  connect(picture1_, &FontPreview::PixelRatioChanged, this, &FontSettingsDialog::RedrawFontPreview);
   RedrawFontPreview();
 }
 
