@@ -23,6 +23,10 @@ void RunHandler(const std::function<void()>& handler) {
   }
 }
 
+bool HandlerErrorPending() {
+  return PendingError() != nullptr;
+}
+
 void RethrowHandlerError() {
   if (std::exception_ptr error = std::exchange(PendingError(), nullptr)) {
     std::rethrow_exception(error);

@@ -10,3 +10,6 @@ void RunHandler(const std::function<void()>& handler);
 
 // Raises the fault kept from a handler, if there is one, and forgets it.
 void RethrowHandlerError();
+
+// Whether a fault kept from a handler waits to be raised again.
+bool HandlerErrorPending();

@@ -1,10 +1,13 @@
 #include "player/interaction/DarkenedDialog.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QPainter>
 
+#include "platform/HandlerGuard.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 #include "player/interaction/Darkening.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/ScreenCopies.h"
@@ -15,6 +18,8 @@ namespace {
 int Half(int value) {
   return value >= 0 ? value / 2 : -((1 - value) / 2);
 }
+
+std::function<void(QWidget*, const QPoint&)> dialogOffer;
 
 }  // namespace
 
@@ -40,7 +45,11 @@ void DarkenedDialog::RunOverPlayer(bool frameInFullScreen) {
   CopyRect(background_, fore, fore.Width() / 2.0 - width() / 2.0,
            fore.Height() / 2.0 - height() / 2.0 - frame / 2, width(), height(), 0, 0);
   Darken(background_);
-  exec();
+  {
+    const WaitingAt waiting(WaitKind::Dialog);
+    exec();
+  }
+  RethrowHandlerError();
 }
 
 QPushButton* DarkenedDialog::AddOkButton(const QRect& geometry) {
@@ -60,4 +69,18 @@ void DarkenedDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
 }
 
+void DarkenedDialog::contextMenuEvent(QContextMenuEvent* event) {
+  if (!dialogOffer) {
+    return;
+  }
+  RunHandler([&] { dialogOffer(this, event->globalPos()); });
+  if (HandlerErrorPending()) {
+    done(QDialog::Rejected);
+  }
+}
+
 void DarkenedDialog::reject() {}
+
+void SetDialogOffer(std::function<void(QWidget* dialog, const QPoint& at)> offer) {
+  dialogOffer = std::move(offer);
+}

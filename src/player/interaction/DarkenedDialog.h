@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRect>
+#include <functional>
 
 #include "platform/Surface.h"
 
@@ -25,8 +26,15 @@ class DarkenedDialog : public QDialog {
 
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void reject() override;
 
  private:
   Surface background_;
 };
+
+// What a right click on a darkened dialog offers the reader, at the pointer's place on the screen
+// (saving and loading while play waits at the dialog); nothing unless the reader's layer sets it.
+// A fault the offer raises (a load, which resumes play elsewhere) closes the dialog and stops its
+// command.
+void SetDialogOffer(std::function<void(QWidget* dialog, const QPoint& at)> offer);

@@ -2,6 +2,7 @@
 
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/WaitPoint.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/EffectTransitions.h"
 #include "player/presentation/Pages.h"
@@ -33,7 +34,7 @@ void UpdateEffect(double n) {
 }
 
 void ImageUpdate(double n) {
-  if (n == 0 || State().SkipKeyHeld == 1) {
+  if (n == 0 || State().SkipKeyHeld == 1 || ReaderSkips()) {
     ShowPage();
   } else {
     UpdateEffect(n);

@@ -6,6 +6,6 @@
 // draws nothing.
 void UpdateEffect(double n);
 
-// Shows the page: at once for n = 0 or while message skip is held (SkipKeyHeld exactly 1), else
-// UpdateEffect(n).
+// Shows the page: at once for n = 0, while message skip is held (SkipKeyHeld exactly 1) or while
+// the reader's skip runs, else UpdateEffect(n).
 void ImageUpdate(double n);

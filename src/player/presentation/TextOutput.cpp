@@ -1,5 +1,6 @@
 #include "player/presentation/TextOutput.h"
 
+#include "common/CommandTable.h"
 #include "common/ScriptNumber.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -33,9 +34,23 @@ TextShadow MessageShadow() {
   return {s.ShadowColor, s.ShadowOffsetX, s.ShadowOffsetY};
 }
 
-// The page is full inside a text: "▽" at the bottom right of the text area, a wait for a click
-// or key, then a fresh page on which the text goes on at the top-left corner.
-void PageFullWait() {
+// The wait of a full page for a click or key, then a fresh page on which the text goes on at the
+// top-left corner with the character at index next.
+void AwaitPageTurn(int next) {
+  PlayerState& s = State();
+  s.InputArrived = 0;
+  {
+    const WaitingAt waiting(WaitKind::PageFull, next);
+    AwaitInput(s.InputArrived);
+  }
+  s.PrintingText = kTrue;
+  s.StepTextPacing = kTrue;
+  ClearPage();
+}
+
+// The page is full inside a text: "▽" at the bottom right of the text area, then the wait for the
+// page to turn. The page's font size comes back rounded to a whole number.
+void PageFullWait(int next) {
   PlayerState& s = State();
   Surface& page = Surfaces().TextBuffer;
   KeepPreviousPage();
@@ -44,17 +59,15 @@ void PageFullWait() {
   page.SetFontPoints(kMarkSize);
   PrintWithShadow(page, s.TextAreaRight - kMarkSize - 5, s.TextAreaBottom - kMarkSize - 5,
                   QStringLiteral("▽"), MessageShadow(), false);
+  page.SetFontPoints(size);
   ShowPage();
   s.PrintingText = 0;
-  WaitForClickOrKey();
-  s.PrintingText = kTrue;
-  s.StepTextPacing = kTrue;
-  page.SetFontPoints(size);
-  ClearPage();
+  AwaitPageTurn(next);
 }
 
-// Moves to the start of the next row when the drawing position has reached the right edge.
-void StartRowIfAtEdge(bool& wrapped) {
+// Moves to the start of the next row when the drawing position has reached the right edge; next
+// is the index of the character to print there.
+void StartRowIfAtEdge(bool& wrapped, int next) {
   PlayerState& s = State();
   Surface& page = Surfaces().TextBuffer;
   if (page.x < s.TextAreaRight - FontSize()) {
@@ -71,52 +84,42 @@ void StartRowIfAtEdge(bool& wrapped) {
   }
   page.x = s.TextAreaLeft;
   if (page.y >= s.TextAreaBottom - 2 * FontSize()) {
-    PageFullWait();
+    PageFullWait(next);
   }
   wrapped = true;
 }
 
-}  // namespace
+// The characters a text prints, its variables substituted, and whether it leaves the line open.
+struct PreparedText {
+  QString characters;
+  bool leaveOpen = false;
+};
 
-void PutText(const QString& input) {
+PreparedText Prepare(const QString& input) {
+  PreparedText text{input, input.endsWith(u'_')};
+  if (text.leaveOpen) {
+    text.characters.chop(1);
+  }
+  text.characters = SubstituteVariables(text.characters);
+  return text;
+}
+
+// Prints the characters from index first on, then ends the line unless the text leaves it open.
+void PrintFrom(const PreparedText& text, int first, bool wrapped) {
   PlayerState& s = State();
   Surface& page = Surfaces().TextBuffer;
-  s.PrintingText = kTrue;
-  s.StepTextPacing = kTrue;
-  QString text = input;
-  const bool leaveOpen = text.endsWith(u'_');
-  if (leaveOpen) {
-    text.chop(1);
-  }
-  if (s.CursorX == -1 && s.LineClosed != 0) {
-    page.x = s.TextAreaRight;
-  } else if (s.CursorX >= 0) {
-    page.x = s.CursorX;
-  }
-  if (s.CursorY != -1) {
-    page.y = s.CursorY;
-  }
-  text = SubstituteVariables(text);
-  s.CursorX = -1;
-  s.CursorY = -1;
-  if (page.y >= s.TextAreaBottom - 2 * FontSize()) {
-    KeepPreviousPage();
-    ClearPage();
-  }
-  TellPrintedText(text);
-  bool wrapped = false;
-  for (const QChar character : text) {
-    StartRowIfAtEdge(wrapped);
+  for (int i = first; i < text.characters.size(); ++i) {
+    StartRowIfAtEdge(wrapped, i);
     const FrameMark mark = FrameClock();
-    PrintWithShadow(page, RoundHalfEven(page.x), RoundHalfEven(page.y), QString(character),
+    PrintWithShadow(page, RoundHalfEven(page.x), RoundHalfEven(page.y), QString(text.characters[i]),
                     MessageShadow(), false);
     page.x += s.CharSpaceX;
-    if (s.SkipKeyHeld == 0 && s.StepTextPacing != 0 && s.StepTextActive != 0) {
+    if (s.SkipKeyHeld == 0 && s.StepTextPacing != 0 && s.StepTextActive != 0 && !ReaderSkips()) {
       ShowPage();
       PaceFrame(mark, stepTextFrameMs);
     }
   }
-  if (leaveOpen) {
+  if (text.leaveOpen) {
     s.LineClosed = 0;
   } else {
     TextLineBreak();
@@ -126,15 +129,58 @@ void PutText(const QString& input) {
   s.PrintingText = 0;
 }
 
+// The end of a plain text line: the page shown and the line's wait.
+void EndPlainTextLine() {
+  State().StepTextActive = 0;
+  ShowPage();
+  LineWait();
+}
+
+}  // namespace
+
+void PutText(const QString& input) {
+  PlayerState& s = State();
+  Surface& page = Surfaces().TextBuffer;
+  s.PrintingText = kTrue;
+  s.StepTextPacing = kTrue;
+  const PreparedText text = Prepare(input);
+  if (s.CursorX == -1 && s.LineClosed != 0) {
+    page.x = s.TextAreaRight;
+  } else if (s.CursorX >= 0) {
+    page.x = s.CursorX;
+  }
+  if (s.CursorY != -1) {
+    page.y = s.CursorY;
+  }
+  s.CursorX = -1;
+  s.CursorY = -1;
+  if (page.y >= s.TextAreaBottom - 2 * FontSize()) {
+    KeepPreviousPage();
+    ClearPage();
+  }
+  TellPrintedText(text.characters);
+  PrintFrom(text, 0, false);
+}
+
 void PlainTextLine(const QString& text) {
   PlayerState& s = State();
   if (s.StepTextMode != 0) {
     s.StepTextActive = kTrue;
   }
   PutText(text);
-  s.StepTextActive = 0;
-  ShowPage();
-  LineWait();
+  EndPlainTextLine();
+}
+
+void ResumePageTurn(int next) {
+  const PlayerState& s = State();
+  const QString& line = s.ScriptLines[s.CurrentLine + 1];
+  const bool plain = ClassifyLine(line).kind == LineKind::Text;
+  const PreparedText text = Prepare(plain ? line : Args(line).Text(0));
+  AwaitPageTurn(next);
+  PrintFrom(text, next, true);
+  if (plain) {
+    EndPlainTextLine();
+  }
 }
 
 void LineWait() {
@@ -169,8 +215,4 @@ void FinishLineWait() {
 
 void SetStepTextFrameMs(int ms) {
   stepTextFrameMs = ms;
-}
-
-void WaitForClickOrKey() {
-  ClearAndAwaitInput(State().InputArrived);
 }

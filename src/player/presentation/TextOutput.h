@@ -24,6 +24,6 @@ void FinishLineWait();
 constexpr int kStepTextFrameMs = 50;
 void SetStepTextFrameMs(int ms);
 
-// Waits as <Wait Keys> does: InputArrived := 0, then, unless message skip is held, handles events
-// until a click or key sets InputArrived.
-void WaitForClickOrKey();
+// Goes on with the text of the line play stands at (a plain text line or <PutText>) from its
+// page-full wait before the character at index next: play resumed at such a wait goes on from here.
+void ResumePageTurn(int next);

@@ -30,23 +30,39 @@ void EndTextWait() {
   State().InputArrived = 1;
 }
 
+// The waits auto and skip end: after a text line and inside one whose page is full.
+bool IsTextWait(WaitKind kind) {
+  return kind == WaitKind::Text || kind == WaitKind::PageFull;
+}
+
+// Whether skip runs through the line play stands at: its text when it was read (or skip takes
+// unread text too), anything else while skip is on.
+bool SkipsThisLine() {
+  const PlayerState& s = State();
+  return mode == Advance::Skip &&
+         (s.PrintingText == 0 || skipUnread || IsLineRead(s.ScriptName, WaitingLine()));
+}
+
 // Auto ends the text wait play stands in once its delay has passed, unless that wait has ended.
 void StartAutoDelay() {
   const unsigned wait = textWaits;
   const int length = static_cast<int>(State().ScriptLines[WaitingLine()].size());
   QTimer::singleShot(AutoDelayMs(length), [wait] {
-    if (mode == Advance::Auto && wait == textWaits && CurrentWait() == WaitKind::Text) {
+    if (mode == Advance::Auto && wait == textWaits && IsTextWait(CurrentWait())) {
       EndTextWait();
     }
   });
 }
 
-// A text wait begins: it is remembered as read, after skip has looked whether it was.
-void TextWaitBegins() {
+// A text wait begins. The wait after a line remembers the line as read, after skip has looked
+// whether it was; a full page inside the line does not, since the line goes on.
+void TextWaitBegins(WaitKind kind) {
   ++textWaits;
   const PlayerState& s = State();
   const bool read = IsLineRead(s.ScriptName, WaitingLine());
-  MarkLineRead(s.ScriptName, WaitingLine());
+  if (kind == WaitKind::Text) {
+    MarkLineRead(s.ScriptName, WaitingLine());
+  }
   if (mode == Advance::Skip) {
     if (read || skipUnread) {
       EndTextWait();
@@ -58,10 +74,11 @@ void TextWaitBegins() {
   }
 }
 
+// Skip stops where the reader chooses or types.
 void WaitChanged(WaitKind kind) {
-  if (kind == WaitKind::Text) {
-    TextWaitBegins();
-  } else if (kind == WaitKind::Choice && mode == Advance::Skip) {
+  if (IsTextWait(kind)) {
+    TextWaitBegins(kind);
+  } else if ((kind == WaitKind::Choice || kind == WaitKind::Dialog) && mode == Advance::Skip) {
     mode = Advance::Off;
   }
 }
@@ -82,6 +99,7 @@ class ClickStops : public QObject {
 
 void InstallAutoSkip(QWidget* window) {
   SetWaitListener(WaitChanged);
+  SetReaderSkipTest(SkipsThisLine);
   window->installEventFilter(new ClickStops(window));
 }
 
@@ -92,7 +110,7 @@ Advance CurrentAdvance() {
 void ToggleAdvance(Advance wanted) {
   mode = mode == wanted ? Advance::Off : wanted;
   // The text wait that runs now was read when it began.
-  if (CurrentWait() == WaitKind::Text) {
+  if (IsTextWait(CurrentWait())) {
     if (mode == Advance::Skip) {
       EndTextWait();
     } else if (mode == Advance::Auto) {

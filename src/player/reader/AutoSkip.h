@@ -4,8 +4,9 @@ class QWidget;
 
 // Auto and skip: text waits that end by themselves. Auto ends each text wait after a delay that
 // grows with the line's length; skip ends at once the text waits of lines read in any earlier
-// play and stops at the first unread line and at an in-window choice. A click on the picture
-// stops either. Holding Shift keeps the meaning a script gives it.
+// play, printing their text and showing transitions at once, and stops at the first unread line
+// and where the reader chooses or types. A click on the picture stops either. Holding Shift keeps
+// the meaning a script gives it.
 
 enum class Advance { Off, Auto, Skip };
 

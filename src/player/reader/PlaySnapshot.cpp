@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "player/engine/CommandSyntax.h"
+#include "player/engine/Interpreter.h"
 #include "player/interaction/InWindowChoice.h"
 #include "player/interaction/InputWait.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -55,6 +56,7 @@ PlaySnapshot TakeSnapshot(QWidget* window) {
   snapshot.clientHeight = snapshot.fullScreen ? s.SavedClientHeight : Surfaces().Fore.Height();
   snapshot.music = MusicName();
   snapshot.wait = CurrentWait();
+  snapshot.waitAt = CurrentWaitAt();
   snapshot.backlogPages = BacklogPages();
   snapshot.pageText = CurrentPageText();
   return snapshot;
@@ -89,18 +91,26 @@ void ApplySnapshot(const PlaySnapshot& snapshot, QWidget* window) {
   PresentFore();
 }
 
-void ResumeWait(WaitKind wait) {
-  switch (wait) {
+void ResumeWait(const PlaySnapshot& snapshot) {
+  const QString& line = State().ScriptLines[State().CurrentLine + 1];
+  switch (snapshot.wait) {
     case WaitKind::Text:
       FinishLineWait();
       return;
     case WaitKind::Keys:
     case WaitKind::Mouse:
     case WaitKind::KeyIn:
-      ResumeInputWait(wait);
+      ResumeInputWait(snapshot.wait);
       return;
     case WaitKind::Choice:
-      ResumeSelectEX(Args(State().ScriptLines[State().CurrentLine + 1]));
+      ResumeSelectEX(Args(line));
+      return;
+    case WaitKind::PageFull:
+      ResumePageTurn(snapshot.waitAt);
+      return;
+    case WaitKind::Dialog:
+      // The dialog's command changed nothing before it opened the dialog.
+      InterpretLine(line);
       return;
     case WaitKind::None:
       return;

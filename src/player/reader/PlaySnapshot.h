@@ -35,6 +35,7 @@ struct PlaySnapshot {
   bool fullScreen = false;
   QString music;  // the piece that plays, as the script named it; empty for none
   WaitKind wait = WaitKind::None;
+  int waitAt = 0;  // for a page-full wait, the index of the next character of the line's text
   QStringList backlogPages;  // the words of the pages before, oldest first
   QString pageText;          // the words on the page
 };
@@ -48,4 +49,4 @@ PlaySnapshot TakeSnapshot(QWidget* window);
 void ApplySnapshot(const PlaySnapshot& snapshot, QWidget* window);
 
 // Goes on waiting as play waited when the snapshot was taken: the resume of a PlayRestart.
-void ResumeWait(WaitKind wait);
+void ResumeWait(const PlaySnapshot& snapshot);

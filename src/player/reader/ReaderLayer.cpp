@@ -1,5 +1,6 @@
 #include "player/reader/ReaderLayer.h"
 
+#include <QMenu>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "player/engine/PlayRestart.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
+#include "player/interaction/DarkenedDialog.h"
 #include "player/interaction/ExitBar.h"
 #include "player/presentation/FullScreen.h"
 #include "player/reader/AutoSkip.h"
@@ -74,7 +76,7 @@ void LoadDialog(QWidget* window) {
   const PlaySnapshot loaded = *page.Loaded();
   throw PlayRestart{loaded.state.CurrentLine + 1, [loaded, window] {
                       ApplySnapshot(loaded, window);
-                      ResumeWait(loaded.wait);
+                      ResumeWait(loaded);
                     }};
 }
 
@@ -94,6 +96,22 @@ void SettingsPage(QWidget* window) {
   if (chosen.fullScreen != (State().FullScreen != 0)) {
     SwitchFullScreen(chosen.fullScreen ? kTrue : 0);
   }
+}
+
+// A right click on the list choice window or the text input dialog offers saving and loading
+// there, since the bar cannot be reached while they are open.
+void OfferSaveAndLoadAtDialogs(QWidget* window) {
+  SetDialogOffer([window](QWidget* dialog, const QPoint& at) {
+    QMenu menu(dialog);
+    const QAction* save = menu.addAction(QStringLiteral("セーブ"));
+    const QAction* load = menu.addAction(QStringLiteral("ロード"));
+    const QAction* chosen = menu.exec(at);
+    if (chosen == save) {
+      SaveDialog(window);
+    } else if (chosen == load) {
+      LoadDialog(window);
+    }
+  });
 }
 
 // Play starts in full screen when the reader chose so: once the main loop has set up the window
@@ -119,6 +137,7 @@ void InstallReaderLayer(QWidget* window) {
   StartInFullScreenWhenChosen(window, settings);
   KeepBacklog();
   InstallAutoSkip(window);
+  OfferSaveAndLoadAtDialogs(window);
   auto* backlog = new BacklogView(window);
   window->installEventFilter(new WheelOpensBacklog(backlog, window));
   std::vector<ReaderButton> buttons = {

@@ -9,7 +9,9 @@
 namespace {
 
 constexpr char kMark[] = "ZUNTA-SLOT\n";
-constexpr quint32 kVersion = 1;
+// Version 1 lacks the place of a page-full wait (waitAt), which that version never saved at; this
+// player reads both and writes 2.
+constexpr quint32 kVersion = 2;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 // Larger pictures than this are no surface of the player.
 constexpr int kLargestSide = 16384;
@@ -166,7 +168,7 @@ struct Reader {
   void operator()(WaitKind& wait) {
     qint32 value = 0;
     in >> value;
-    ok = ok && value >= qint32(WaitKind::None) && value <= qint32(WaitKind::Choice);
+    ok = ok && value >= qint32(WaitKind::None) && value <= qint32(WaitKind::Dialog);
     wait = static_cast<WaitKind>(value);
   }
   void operator()(int& value) {
@@ -192,16 +194,17 @@ QByteArray EncodeSummary(const SlotSummary& summary) {
   return bytes;
 }
 
-// Opens a slot file's stream behind its mark and version; false when they are not ours.
-bool OpenSlot(QDataStream& in) {
+// Opens a slot file's stream behind its mark and version; the version, or 0 when the file is not
+// ours or of a version this player does not read.
+quint32 OpenSlot(QDataStream& in) {
   char mark[sizeof kMark - 1];
   if (in.readRawData(mark, sizeof mark) != sizeof mark ||
       std::memcmp(mark, kMark, sizeof mark) != 0) {
-    return false;
+    return 0;
   }
   quint32 version = 0;
   in >> version;
-  return in.status() == QDataStream::Ok && version == kVersion;
+  return in.status() == QDataStream::Ok && version >= 1 && version <= kVersion ? version : 0;
 }
 
 // Whether a snapshot read from a file is one play can go on from: every number that indexes a
@@ -213,7 +216,7 @@ bool Plausible(const PlaySnapshot& snapshot) {
       s.ChoiceCount > s.ChoiceItems.size() || s.ChoiceIndex < -1 ||
       s.ChoiceIndex >= static_cast<int>(s.ChoiceItems.size()) || snapshot.clientWidth < 1 ||
       snapshot.clientHeight < 1 || snapshot.clientWidth > kLargestClient ||
-      snapshot.clientHeight > kLargestClient) {
+      snapshot.clientHeight > kLargestClient || snapshot.waitAt < 0) {
     return false;
   }
   for (const SurfaceSnapshot& surface : snapshot.surfaces) {
@@ -256,6 +259,7 @@ QByteArray EncodeSlot(const SlotSummary& summary, const PlaySnapshot& snapshot) 
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     VisitSnapshot(snapshot, Writer{out});
+    out << qint32(snapshot.waitAt);
   }
   QByteArray bytes(kMark, sizeof kMark - 1);
   QDataStream out(&bytes, QIODevice::Append);
@@ -267,7 +271,7 @@ QByteArray EncodeSlot(const SlotSummary& summary, const PlaySnapshot& snapshot) 
 std::optional<SlotSummary> DecodeSlotSummary(const QByteArray& bytes) {
   QDataStream in(bytes);
   in.setVersion(kStreamVersion);
-  if (!OpenSlot(in)) {
+  if (OpenSlot(in) == 0) {
     return std::nullopt;
   }
   std::optional<SlotSummary> summary = ReadSummary(in);
@@ -284,7 +288,8 @@ std::optional<SlotSummary> DecodeSlotSummary(const QByteArray& bytes) {
 std::optional<PlaySnapshot> DecodeSlot(const QByteArray& bytes) {
   QDataStream in(bytes);
   in.setVersion(kStreamVersion);
-  if (!OpenSlot(in) || !ReadSummary(in)) {
+  const quint32 version = OpenSlot(in);
+  if (version == 0 || !ReadSummary(in)) {
     return std::nullopt;
   }
   QByteArray compressed;
@@ -298,6 +303,9 @@ std::optional<PlaySnapshot> DecodeSlot(const QByteArray& bytes) {
   PlaySnapshot snapshot;
   Reader reader{fields};
   VisitSnapshot(snapshot, reader);
+  if (version >= 2) {
+    reader(snapshot.waitAt);
+  }
   if (!reader.ok || fields.status() != QDataStream::Ok || !fields.atEnd() || !Plausible(snapshot)) {
     return std::nullopt;
   }

@@ -41,4 +41,48 @@ TEST_F(SlotFileTest, ASnapshotComesBackFieldForFieldAndACutFileIsDamaged) {
   }
 }
 
+// The place of a page-full wait comes back; a slot of the first version, which had none, still
+// loads; a place before the text's start is damage.
+TEST_F(SlotFileTest, APageFullWaitKeepsItsPlaceAndFirstVersionSlotsStillLoad) {
+  PlaySnapshot snapshot = TakeSnapshot(Window());
+  snapshot.wait = WaitKind::PageFull;
+  snapshot.waitAt = 37;
+  const QByteArray bytes = EncodeSlot(SummaryOf(snapshot), snapshot);
+  const std::optional<PlaySnapshot> back = DecodeSlot(bytes);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->wait, WaitKind::PageFull);
+  EXPECT_EQ(back->waitAt, 37);
+
+  // The same slot as the first version wrote it: its version, and no place after the fields.
+  QDataStream in(bytes);
+  in.setVersion(QDataStream::Qt_6_4);
+  QByteArray mark(11, '\0');
+  in.readRawData(mark.data(), 11);
+  ASSERT_EQ(mark, QByteArray("ZUNTA-SLOT\n"));
+  quint32 version = 0;
+  QByteArray summary;
+  QByteArray compressed;
+  in >> version >> summary >> compressed;
+  ASSERT_EQ(version, 2u);
+  const auto rewrite = [&](quint32 asVersion, qint32 place) {
+    QByteArray body = qUncompress(compressed);
+    body.chop(4);
+    if (asVersion >= 2) {
+      QDataStream tail(&body, QIODevice::Append);
+      tail << place;
+    }
+    QByteArray out = mark;
+    QDataStream stream(&out, QIODevice::Append);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << asVersion << summary << qCompress(body, 1);
+    return out;
+  };
+  const std::optional<PlaySnapshot> first = DecodeSlot(rewrite(1, 0));
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->waitAt, 0);
+  EXPECT_TRUE(DecodeSlotSummary(rewrite(1, 0)).has_value());
+  EXPECT_FALSE(DecodeSlot(rewrite(2, -1)).has_value());
+  EXPECT_FALSE(DecodeSlot(rewrite(3, 0)).has_value());
+}
+
 }  // namespace
