@@ -54,6 +54,7 @@ void PreparePlay() {
   s.SelectPosX = 20;
   s.SelectPosY = 20;
   s.SelectRowGap = 3;
+  TellPlayPrepared();
 }
 
 namespace {

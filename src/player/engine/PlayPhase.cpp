@@ -1,8 +1,11 @@
 #include "player/engine/PlayPhase.h"
 
+#include <utility>
+
 namespace {
 
 PlayPhase phase = PlayPhase::NotStarted;
+std::function<void()> preparedListener;
 
 }  // namespace
 
@@ -12,4 +15,14 @@ PlayPhase CurrentPlayPhase() {
 
 void SetPlayPhase(PlayPhase newPhase) {
   phase = newPhase;
+}
+
+void SetPlayPreparedListener(std::function<void()> listener) {
+  preparedListener = std::move(listener);
+}
+
+void TellPlayPrepared() {
+  if (preparedListener) {
+    preparedListener();
+  }
 }

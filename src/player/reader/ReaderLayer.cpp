@@ -1,7 +1,6 @@
 #include "player/reader/ReaderLayer.h"
 
 #include <QMenu>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -114,27 +113,20 @@ void OfferSaveAndLoadAtDialogs(QWidget* window) {
   });
 }
 
-// Play starts in full screen when the reader chose so: once the main loop has set up the window
-// for play and handles its first events (the first of two queued calls runs before play starts).
-void StartInFullScreenWhenChosen(QWidget* window, const ReaderSettings& settings) {
-  if (!settings.fullScreen) {
-    return;
-  }
-  QTimer::singleShot(0, window, [window] {
-    QTimer::singleShot(0, window, [] {
-      if (State().FullScreen == 0) {
-        SwitchFullScreen(kTrue);
-      }
-    });
+// Play starts in full screen when the reader chose so, once it has set the window up for play.
+void StartInFullScreenWhenChosen() {
+  SetPlayPreparedListener([] {
+    if (LoadReaderSettings().fullScreen && State().FullScreen == 0) {
+      SwitchFullScreen(kTrue);
+    }
   });
 }
 
 }  // namespace
 
 void InstallReaderLayer(QWidget* window) {
-  const ReaderSettings settings = LoadReaderSettings();
-  ApplyReaderSettings(settings);
-  StartInFullScreenWhenChosen(window, settings);
+  ApplyReaderSettings(LoadReaderSettings());
+  StartInFullScreenWhenChosen();
   KeepBacklog();
   InstallAutoSkip(window);
   OfferSaveAndLoadAtDialogs(window);

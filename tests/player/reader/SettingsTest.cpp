@@ -62,6 +62,24 @@ TEST_F(SettingsTest, OkKeepsTheSettingsForTheNovelAndPlayFollowsThem) {
   EXPECT_TRUE(kept.skipUnread);
 }
 
+TEST_F(SettingsTest, PlayStartsInFullScreenWhenTheReaderChoseSo) {
+  ReaderSettings settings;
+  settings.fullScreen = true;
+  ASSERT_TRUE(SaveReaderSettings(settings));
+  WriteScript("top.txt", {QStringLiteral("最初の行"), "<Jump to:5000:>"});
+  const int steps = RunAtWaits(
+      [] {
+        EXPECT_EQ(LoadFirstScript(QStringLiteral("top.txt")), QString());
+        RunPlay();
+      },
+      {[&] {
+        EXPECT_EQ(State().FullScreen, kTrue);
+        EXPECT_TRUE(Window()->isFullScreen());
+        Click(Qt::LeftButton);
+      }});
+  EXPECT_EQ(steps, 1);
+}
+
 TEST_F(SettingsTest, CancelChangesNothing) {
   AnswerModal([](QWidget* dialog) {
     dialog->findChild<QSlider*>("MusicVolume")->setValue(10);
