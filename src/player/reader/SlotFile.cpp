@@ -247,7 +247,11 @@ std::optional<SlotSummary> ReadSummary(QDataStream& in) {
 SlotSummary SummaryOf(const PlaySnapshot& snapshot) {
   SlotSummary summary;
   summary.saved = QDateTime::currentDateTime();
-  summary.words = snapshot.pageText.simplified().left(kSummaryWords);
+  // At a full page inside a line the line's words went to the backlog as the page filled.
+  const QString& words = snapshot.pageText.isEmpty() && !snapshot.backlogPages.isEmpty()
+                             ? snapshot.backlogPages.last()
+                             : snapshot.pageText;
+  summary.words = words.simplified().left(kSummaryWords);
   summary.thumbnail = snapshot.surfaces[0].bitmap.scaled(
       kThumbnailWidth, kThumbnailHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   return summary;

@@ -166,6 +166,8 @@ TEST_F(SaveAtEveryWaitTest, AFullPageInsideALineSavesAndLoadsThere) {
                                 },
                                 [&] {
                                   EXPECT_EQ(CurrentWait(), WaitKind::PageFull);
+                                  // The slot page shows the line's first words.
+                                  EXPECT_EQ(ReadSlotContents(1).summary.words, text.left(40));
                                   Click(Qt::LeftButton);
                                 },
                                 [&] {
