@@ -1,16 +1,6 @@
 # Timing a program until a picture stands on the screen, under Xvfb. Sourced by the measurements.
 
-# inside_xvfb WIDTHxHEIGHT SCRIPT ARGUMENTS...: runs the script again, with its arguments, under
-# an Xvfb server of its own with a screen of that size, unless it runs inside one already; returns
-# only there. Qt's programs draw on that server, whatever platform the caller chose for others.
-inside_xvfb() {
-  local size=$1
-  shift
-  if [ -z "${BENCH_INSIDE_XVFB:-}" ]; then
-    export BENCH_INSIDE_XVFB=1 QT_QPA_PLATFORM=xcb
-    exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
-  fi
-}
+. "$here/tools/inside-xvfb.sh"
 
 # player_on_screen SCRIPT [BUILD FOLDER] [ROUNDS]: the set-up of a measurement of the player on a
 # 660 x 500 screen: runs the script under an Xvfb of its own (see inside_xvfb), then sets build

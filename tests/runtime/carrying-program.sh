@@ -13,10 +13,8 @@ set -euo pipefail
 bin=$1
 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${CARRYING_INSIDE_XVFB:-}" ]; then
-  export CARRYING_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
+source "$source/tools/inside-xvfb.sh"
+inside_xvfb 1024x768 "$0" "$@"
 
 work=$(mktemp -d)
 started=()

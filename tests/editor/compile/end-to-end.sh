@@ -9,10 +9,8 @@ set -euo pipefail
 
 bin=$1
 source=$2
-if [ -z "${END_TO_END_INSIDE_XVFB:-}" ]; then
-  export END_TO_END_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
+source "$source/tools/inside-xvfb.sh"
+inside_xvfb 1024x768 "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,10 +7,8 @@ set -euo pipefail
 
 bin=$1
 source=$2
-if [ -z "${PLACEMENT_INSIDE_XVFB:-}" ]; then
-  export PLACEMENT_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
-fi
+source "$source/tools/inside-xvfb.sh"
+inside_xvfb 1024x768 "$0" "$@"
 
 work=$(mktemp -d)
 export ZUNTA_WINDOWS_DIR=$work/windows SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
