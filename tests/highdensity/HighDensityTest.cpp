@@ -48,28 +48,32 @@ double MeanBrightness(const QImage& image, const QRect& area) {
   return sum / (area.width() * area.height());
 }
 
-class HighDensityPageTest : public PlayerTest {};
+// The page white with the darkening behind in-window choices over it, as the window shows it on
+// the device's pixels.
+class HighDensityPageTest : public PlayerTest {
+ protected:
+  QImage DarkenedPageOnTheDevice() {
+    Surface& fore = Surfaces().Fore;
+    fore.Image().fill(Qt::white);
+    Darken(fore);
+    Window()->update();
+    return DeviceImage(Window());
+  }
+};
 
 TEST_F(HighDensityPageTest, TheDarkeningBehindChoicesIsAsDarkOnTheDeviceAsOnThePage) {
   ASSERT_GT(Ratio(), 1);
-  Surface& fore = Surfaces().Fore;
-  fore.Image().fill(Qt::white);
-  Darken(fore);
-  Window()->update();
-  const QImage device = DeviceImage(Window());
+  const QImage device = DarkenedPageOnTheDevice();
   ASSERT_EQ(device.size(), QSize(std::lround(640 * Ratio()), std::lround(480 * Ratio())));
-  const double page = MeanBrightness(fore.Image(), fore.Image().rect());
+  const QImage& fore = Surfaces().Fore.Image();
+  const double page = MeanBrightness(fore, fore.rect());
   EXPECT_NEAR(MeanBrightness(device, device.rect().adjusted(8, 8, -8, -8)), page, page * 0.015);
 }
 
 TEST_F(HighDensityPageTest, AWholeRatioRepeatsEachPixelAndAnyOtherSmoothsThePage) {
   ASSERT_GT(Ratio(), 1);
-  Surface& fore = Surfaces().Fore;
-  fore.Image().fill(Qt::white);
-  Darken(fore);
-  Window()->update();
-  const QImage device = DeviceImage(Window());
-  const int differing = DifferingPairsWithinPixels(device, QRect(0, 0, 300, 300));
+  const int differing =
+      DifferingPairsWithinPixels(DarkenedPageOnTheDevice(), QRect(0, 0, 300, 300));
   if (Ratio() == std::floor(Ratio())) {
     EXPECT_EQ(differing, 0);
   } else {
