@@ -105,11 +105,16 @@ PreparedText Prepare(const QString& input) {
 }
 
 // Prints the characters from index first on, then ends the line unless the text leaves it open.
-void PrintFrom(const PreparedText& text, int first, bool wrapped) {
+// When the page has just turned before the first one (play resumed at a full page), its row is
+// started already.
+void PrintFrom(const PreparedText& text, int first, bool pageTurned) {
   PlayerState& s = State();
   Surface& page = Surfaces().TextBuffer;
+  bool wrapped = pageTurned;
   for (int i = first; i < text.characters.size(); ++i) {
-    StartRowIfAtEdge(wrapped, i);
+    if (i != first || !pageTurned) {
+      StartRowIfAtEdge(wrapped, i);
+    }
     const FrameMark mark = FrameClock();
     PrintWithShadow(page, RoundHalfEven(page.x), RoundHalfEven(page.y), QString(text.characters[i]),
                     MessageShadow(), false);
