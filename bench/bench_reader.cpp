@@ -1,5 +1,5 @@
 // The reader's layer on the demo novel at its first text wait: saving into a slot, loading a
-// slot, and opening the backlog over 100 pages.
+// slot, reading what a page of the slot page shows, and opening the backlog over 100 pages.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -81,6 +81,26 @@ void BM_LoadSlot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSlot)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What one page of the slot page shows: the summaries of six saved slots.
+void BM_SlotPageSummaries(benchmark::State& state) {
+  DemoAtFirstWait demo;
+  const WaitingAt waiting(WaitKind::Text);
+  constexpr int kSlotsOnAPage = 6;
+  for (int slot = 1; slot <= kSlotsOnAPage; ++slot) {
+    WriteSlot(slot, TakeSnapshot(&demo.Window()));
+  }
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (int slot = 1; slot <= kSlotsOnAPage; ++slot) {
+      if (ReadSlotContents(slot).kind != SlotContents::Kind::Saved) {
+        state.SkipWithError("a slot reads as damaged");
+      }
+    }
+    state.SetIterationTime(Since(start));
+  }
+}
+BENCHMARK(BM_SlotPageSummaries)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Opening the backlog with 100 pages kept, until it has been painted.
 void BM_OpenBacklog(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/Files.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Slot files are read whole; a file larger than this is no slot of ours.
+// Saved points are read whole; a file larger than this is no slot of ours.
 constexpr qint64 kLargestSlotFile = 512LL * 1024 * 1024;
 
 std::optional<QByteArray> ReadSlotBytes(int n) {
@@ -40,12 +41,12 @@ QString SlotPath(int n) {
 }
 
 SlotContents ReadSlotContents(int n) {
-  if (!QFileInfo::exists(SlotPath(n))) {
+  QFile file(SlotPath(n));
+  if (!file.exists()) {
     return {};
   }
-  const std::optional<QByteArray> bytes = ReadSlotBytes(n);
   const std::optional<SlotSummary> summary =
-      bytes ? DecodeSlotSummary(*bytes) : std::optional<SlotSummary>();
+      file.open(QIODevice::ReadOnly) ? DecodeSlotSummary(file) : std::nullopt;
   if (!summary) {
     return {SlotContents::Kind::Damaged, {}};
   }

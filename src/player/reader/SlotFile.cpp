@@ -272,8 +272,8 @@ QByteArray EncodeSlot(const SlotSummary& summary, const PlaySnapshot& snapshot) 
   return bytes;
 }
 
-std::optional<SlotSummary> DecodeSlotSummary(const QByteArray& bytes) {
-  QDataStream in(bytes);
+std::optional<SlotSummary> DecodeSlotSummary(QIODevice& file) {
+  QDataStream in(&file);
   in.setVersion(kStreamVersion);
   if (OpenSlot(in) == 0) {
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -29,8 +30,9 @@ SlotSummary SummaryOf(const PlaySnapshot& snapshot);
 
 QByteArray EncodeSlot(const SlotSummary& summary, const PlaySnapshot& snapshot);
 
-// The summary alone, read without the saved point; nothing when the file is damaged.
-std::optional<SlotSummary> DecodeSlotSummary(const QByteArray& bytes);
+// The summary alone, read from the start of the open file without reading the saved point behind
+// it; nothing when the file is damaged.
+std::optional<SlotSummary> DecodeSlotSummary(QIODevice& file);
 
 // The saved point; nothing when the file is damaged.
 std::optional<PlaySnapshot> DecodeSlot(const QByteArray& bytes);

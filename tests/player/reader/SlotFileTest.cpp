@@ -1,9 +1,18 @@
+#include <QBuffer>
+
 #include "player/reader/ReaderFixture.h"
 #include "player/reader/SlotFile.h"
 
 namespace {
 
-class SlotFileTest : public ReaderTest {};
+class SlotFileTest : public ReaderTest {
+ protected:
+  static std::optional<SlotSummary> SummaryOfBytes(QByteArray bytes) {
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    return DecodeSlotSummary(file);
+  }
+};
 
 TEST_F(SlotFileTest, ASnapshotComesBackFieldForFieldAndACutFileIsDamaged) {
   PlayerState& s = State();
@@ -34,10 +43,11 @@ TEST_F(SlotFileTest, ASnapshotComesBackFieldForFieldAndACutFileIsDamaged) {
   }
   EXPECT_EQ(back->surfaces[4].base.format(), QImage::Format_Indexed8);
   EXPECT_EQ(back->caption, snapshot.caption);
-  ASSERT_TRUE(DecodeSlotSummary(bytes).has_value());
+  ASSERT_TRUE(SummaryOfBytes(bytes).has_value());
   for (const qsizetype cut :
        {qsizetype(0), qsizetype(5), qsizetype(40), bytes.size() / 2, bytes.size() - 1}) {
     EXPECT_FALSE(DecodeSlot(bytes.left(cut)).has_value()) << cut;
+    EXPECT_FALSE(SummaryOfBytes(bytes.left(cut)).has_value()) << cut;
   }
 }
 
@@ -80,7 +90,7 @@ TEST_F(SlotFileTest, APageFullWaitKeepsItsPlaceAndFirstVersionSlotsStillLoad) {
   const std::optional<PlaySnapshot> first = DecodeSlot(rewrite(1, 0));
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->waitAt, 0);
-  EXPECT_TRUE(DecodeSlotSummary(rewrite(1, 0)).has_value());
+  EXPECT_TRUE(SummaryOfBytes(rewrite(1, 0)).has_value());
   EXPECT_FALSE(DecodeSlot(rewrite(2, -1)).has_value());
   EXPECT_FALSE(DecodeSlot(rewrite(3, 0)).has_value());
 }
