@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// The waits for the reader that play can be saved at and resumed from, and which of them play
-// stands in now.
+// The waits for the reader that play can be saved at and resumed from, which of them play stands
+// in now, and whether the reader's skip runs through play.
 enum class WaitKind {
   None,      // not waiting at a resumable point (a command runs, an effect plays, text is printed)
   Text,      // the wait after a plain text line
