@@ -1,6 +1,5 @@
 #include "common/ProgramTexts.h"
 
-#include <QCoreApplication>
 #include <QTranslator>
 
 namespace {
@@ -35,8 +34,3 @@ QString ProgramText(const char* context, const char* japanese) {
   return translated.isEmpty() ? QString::fromUtf8(japanese) : translated;
 }
 
-void UseProgramTexts() {
-  if (!Translation().isEmpty()) {
-    QCoreApplication::installTranslator(&Translation());
-  }
-}

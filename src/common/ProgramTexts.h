@@ -15,7 +15,3 @@ bool ReaderReadsJapanese();
 // object, so that usage texts print before any window can open. lupdate finds these calls with
 // -tr-function-alias translate+=ProgramText.
 QString ProgramText(const char* context, const char* japanese);
-
-// Installs the same translation into the application, so that the windows' tr() texts follow the
-// reader's language too. Call once, after the application object exists.
-void UseProgramTexts();

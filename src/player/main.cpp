@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "common/Paths.h"
-#include "common/ProgramTexts.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
@@ -66,7 +65,6 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   UseQtJapaneseTexts();
-  UseProgramTexts();
   QApplication::setQuitOnLastWindowClosed(false);
   const QString error = QStringLiteral("ZUNTA - エラー");
   if (!boundProblem.isEmpty()) {

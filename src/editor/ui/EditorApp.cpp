@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "common/ProgramTexts.h"
 #include "editor/project/EditorState.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/BuildCommands.h"
@@ -15,7 +14,6 @@
 int RunEditor(int argc, char** argv, const QString& projectPath) {
   QApplication app(argc, argv);
   UseQtJapaneseTexts();
-  UseProgramTexts();
   EditorState state;
   StartDialog start(state);
   ConnectNewNovel(start);
