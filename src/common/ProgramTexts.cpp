@@ -33,4 +33,3 @@ QString ProgramText(const char* context, const char* japanese) {
   const QString translated = Translation().translate(context, japanese);
   return translated.isEmpty() ? QString::fromUtf8(japanese) : translated;
 }
-
