@@ -46,7 +46,8 @@ struct ReadMarks {
       if (scripts.size() >= kMostScripts) {
         return false;
       }
-      found = scripts.insert(script, QBitArray(kLines));
+      // A copy of its own: the name may point into the buffer being read.
+      found = scripts.insert(QByteArray(script.constData(), script.size()), QBitArray(kLines));
     }
     if (found->testBit(line)) {
       return false;
@@ -60,7 +61,7 @@ struct ReadMarks {
     const char* tab = std::find(begin, end, '\t');
     int line = -1;
     if (tab == end || std::from_chars(tab + 1, end, line).ptr != end ||
-        !Mark(QByteArray(begin, tab - begin), line)) {
+        !Mark(QByteArray::fromRawData(begin, tab - begin), line)) {
       return 0;
     }
     return (end - begin) + 1;
@@ -83,7 +84,9 @@ struct ReadMarks {
       const char* at = buffer;
       const char* end = buffer + count;
       for (const char* newline; (newline = std::find(at, end, '\n')) != end; at = newline + 1) {
-        if (!overlong) {
+        if (pending.isEmpty()) {
+          kept += overlong ? 0 : Take(at, newline);
+        } else if (!overlong) {
           pending.append(at, newline - at);
           kept += Take(pending.constData(), pending.constData() + pending.size());
         }
