@@ -141,7 +141,8 @@ QString MakeReaderFolder() {
     }
   }
   bytes += (now.name + u'\t' + now.place + u'\t' + now.fingerprint + u'\n').toLatin1();
-  const QString why = WriteWholeFile(RegisterPath(), bytes.toStdString());
-  known.registered = why.isEmpty();
-  return why;
+  // A register that cannot be written costs only the finding after a move: the files go to the
+  // novel's folder all the same, and the next write tries again.
+  known.registered = WriteWholeFile(RegisterPath(), bytes.toStdString()).isEmpty();
+  return QString();
 }

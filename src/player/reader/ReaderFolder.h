@@ -20,5 +20,5 @@ QString NovelName();
 QString ReaderFolder();
 
 // Creates the novel's folder and keeps its place and fingerprint in the register, for whoever
-// writes there. Returns an empty text on success, else why.
+// writes there. Returns an empty text when the folder is there, else why.
 QString MakeReaderFolder();
