@@ -99,13 +99,15 @@ Known& Current() {
     return known;
   }
   known = {windows, place, place, false};
+  // The files tell a novel first: a copy of a known novel put where another one lay is that
+  // copy's novel. Changed files (a rebuild) leave the place.
   const std::vector<Entry> entries = ReadRegister();
+  const QString fingerprint = Fingerprint();
   auto found = std::find_if(entries.begin(), entries.end(),
-                            [&](const Entry& e) { return e.place == place; });
+                            [&](const Entry& e) { return e.fingerprint == fingerprint; });
   if (found == entries.end()) {
-    const QString fingerprint = Fingerprint();
     found = std::find_if(entries.begin(), entries.end(),
-                         [&](const Entry& e) { return e.fingerprint == fingerprint; });
+                         [&](const Entry& e) { return e.place == place; });
   }
   if (found != entries.end()) {
     known.name = found->name;

@@ -8,8 +8,8 @@
 // or renamed, and when the program is built again from its project. The reader folder's register
 // keeps, for each novel's name, the place it was last played from (the bound program file, or
 // the folder of loose files) and the fingerprint of its contents then (the names and lengths of
-// its files). A novel played again is found by its place, else by its fingerprint: a rebuild
-// stays at its place, a moved or renamed copy keeps its files. A novel found by neither is named
+// its files). A novel played again is found by its fingerprint, else by its place: a moved or
+// renamed copy keeps its files, a rebuild stays at its place. A novel found by neither is named
 // after its place, which is also where the reader's files of earlier versions of this player
 // lie, so that those are found as they are.
 

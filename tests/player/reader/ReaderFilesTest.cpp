@@ -176,9 +176,33 @@ TEST_F(ReaderFilesTest, ReaderFilesFollowTheNovelWhenItMovesOrChanges) {
   MarkLineRead(QStringLiteral("top.txt"), 2);
   ASSERT_EQ(WriteWholeFile(moved + "/top.txt", "changed\r\nlonger than before\r\n"), QString());
   SetNovelFolder(WindowsPath());
+  EXPECT_NE(NovelName(), name);
   SetNovelFolder(moved);
   EXPECT_EQ(NovelName(), name);
   EXPECT_TRUE(IsLineRead(QStringLiteral("top.txt"), 2));
+}
+
+// A copy of a known novel put where another novel lay is the copy's novel, not the other's.
+TEST_F(ReaderFilesTest, ACopyPutWhereAnotherNovelLayIsItsOwnNovel) {
+  WriteScript("top.txt", {QStringLiteral("最初の話")});
+  MarkLineRead(QStringLiteral("top.txt"), 1);
+  const QString first = NovelName();
+
+  const QString second = NovelPath() + "-second";
+  ASSERT_TRUE(QDir().mkpath(second));
+  ASSERT_EQ(WriteWholeFile(second + "/top.txt", "the second story, longer\r\n"), QString());
+  SetNovelFolder(second);
+  MarkLineRead(QStringLiteral("top.txt"), 2);
+  EXPECT_NE(NovelName(), first);
+
+  ASSERT_TRUE(QFile::remove(second + "/top.txt"));
+  ASSERT_TRUE(QFile::copy(NovelPath() + "/top.txt", second + "/top.txt"));
+  SetNovelFolder(NovelPath());
+  EXPECT_EQ(NovelName(), first);
+  SetNovelFolder(second);
+  EXPECT_EQ(NovelName(), first);
+  EXPECT_TRUE(IsLineRead(QStringLiteral("top.txt"), 1));
+  EXPECT_FALSE(IsLineRead(QStringLiteral("top.txt"), 2));
 }
 
 // Slots and lines read kept by earlier players, under the name of the novel's place, are found.
