@@ -1,10 +1,14 @@
 // The reader's layer on the demo novel at its first text wait: saving into a slot, loading a
-// slot, reading what a page of the slot page shows, and opening the backlog over 100 pages.
+// slot, reading what a page of the slot page shows, opening the backlog over 100 pages, and the
+// first question about the lines read when their file has grown long.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
+#include <fstream>
+#include <string>
 
 #include "platform/Folders.h"
 #include "player/PlayerWindow.h"
@@ -16,6 +20,8 @@
 #include "player/reader/Backlog.h"
 #include "player/reader/BacklogView.h"
 #include "player/reader/PlaySnapshot.h"
+#include "player/reader/ReadLines.h"
+#include "player/reader/ReaderFolder.h"
 #include "player/reader/SaveSlots.h"
 
 namespace {
@@ -123,5 +129,72 @@ void BM_OpenBacklog(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenBacklog)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The memory the process holds now, in bytes.
+double ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::stod(line.substr(6)) * 1024;
+    }
+  }
+  return 0;
+}
+
+// Writes a file of lines read of the size in MB, as a long play of many runs appends it: the
+// lines of a few scripts, each named again and again.
+void WriteLongReadLinesFile(const QString& path, int megabytes) {
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  const std::string scripts[] = {"top.txt", "chapter1.txt", "chapter2.txt", "ending.txt"};
+  std::string block;
+  for (int i = 0; block.size() < 1024 * 1024; ++i) {
+    block += scripts[i % 4] + '\t' + std::to_string((i * 7) % 5000) + '\n';
+  }
+  for (int i = 0; i < megabytes; ++i) {
+    out << block;
+  }
+}
+
+// The first question about the lines read, which reads their file, when the file holds the
+// range's megabytes; then the same in the next run, which reads the file as that left it. The
+// memory the marks keep is reported as kept_MB.
+void BM_FirstReadMarkOfALongFile(benchmark::State& state) {
+  double next = 0;
+  double kept = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir windows;
+    qputenv("ZUNTA_WINDOWS_DIR", windows.path().toUtf8());
+    SetNovelFolder(QStringLiteral(ZUNTA_SOURCE_DIR "/samples/demo"));
+    QDir().mkpath(ReaderFolder());
+    WriteLongReadLinesFile(ReaderFolder() + QStringLiteral("/read-lines.txt"),
+                           static_cast<int>(state.range(0)));
+    const double before = ResidentBytes();
+    state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(IsLineRead(QStringLiteral("top.txt"), 7));
+    state.SetIterationTime(Since(start));
+    state.PauseTiming();
+    kept = (ResidentBytes() - before) / (1024 * 1024);
+    // The next run: the marks read again from the file this one left, once another novel's
+    // were asked for.
+    QTemporaryDir other;
+    qputenv("ZUNTA_WINDOWS_DIR", other.path().toUtf8());
+    benchmark::DoNotOptimize(IsLineRead(QStringLiteral("top.txt"), 7));
+    qputenv("ZUNTA_WINDOWS_DIR", windows.path().toUtf8());
+    const Clock::time_point again = Clock::now();
+    benchmark::DoNotOptimize(IsLineRead(QStringLiteral("top.txt"), 7));
+    next = Since(again);
+    state.ResumeTiming();
+  }
+  state.counters["next_run_ms"] = next * 1000;
+  state.counters["kept_MB"] = kept;
+}
+BENCHMARK(BM_FirstReadMarkOfALongFile)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

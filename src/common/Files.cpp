@@ -133,6 +133,14 @@ qint64 RegularFileReader::Read(char* buffer, qint64 size, QString* why) {
   }
 }
 
+QString RegularFileReader::HandTo(QFile& file) {
+  if (!file.open(descriptor_, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    return file.errorString();
+  }
+  descriptor_ = -1;
+  return QString();
+}
+
 ReplacingFile::ReplacingFile(QString target) : target_(std::move(target)) {}
 
 ReplacingFile::~ReplacingFile() {
@@ -222,6 +230,37 @@ QString WriteWholeFile(const QString& path, const std::string& bytes) {
   if (why.isEmpty()) {
     why = file.Commit(ReplacingFile::Durability::Synced);
   }
+  return why;
+}
+
+QString AppendToFile(const QString& path, std::string_view bytes) {
+  const QByteArray systemPath = SystemPath(path);
+  if (systemPath.isEmpty()) {
+    return NoFileNamed();
+  }
+  const int descriptor =
+      ::open(systemPath.constData(),
+             O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (descriptor < 0) {
+    return errno == ENXIO ? NotRegular() : SystemErrorText(errno);
+  }
+  struct stat status {};
+  QString why;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    why = NotRegular();
+  }
+  while (why.isEmpty() && !bytes.empty()) {
+    const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count <= 0) {
+      why = SystemErrorText(count < 0 ? errno : ENOSPC);
+      break;
+    }
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  ::close(descriptor);
   return why;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class RegularFileReader {
   QString Open(const QString& path);
   // Reads up to size bytes into buffer: the count read (0 at the end), or -1 with why.
   qint64 Read(char* buffer, qint64 size, QString* why);
+  // Hands the open file to file, which reads it from here on and closes it. Returns an empty
+  // text on success, else why.
+  QString HandTo(QFile& file);
 
  private:
   int descriptor_ = -1;
@@ -72,6 +76,10 @@ class ReplacingFile {
 // Writes bytes to path through a ReplacingFile, forced to the disk. Returns an empty text on
 // success, else why it failed; the earlier file is then left untouched.
 QString WriteWholeFile(const QString& path, const std::string& bytes);
+
+// Appends bytes to the regular file at path, creating it when it is missing. Anything else at
+// path (a FIFO, a device) is refused without blocking. Returns an empty text on success, else why.
+QString AppendToFile(const QString& path, std::string_view bytes);
 
 // Copies a file whole through a temporary file beside the target. Returns an empty text on
 // success, else a message naming both files and why.

@@ -79,12 +79,15 @@ void SelectEX(const Args& a) {
   std::copy(choices.texts.begin(), choices.texts.end(), s.ChoiceItems.begin());
   s.ChoiceOpen = kTrue;
   s.ChoiceIndex = -1;
+  ForgetChoiceHighlight();
   ForeMouseMove(0, 0);
   AwaitChoice(choices);
 }
 
 void ResumeSelectEX(const Args& a) {
-  AwaitChoice(ReadChoices(a));
+  const Choices choices = ReadChoices(a);
+  DrawChoiceRows();
+  AwaitChoice(choices);
 }
 
 void SetSelectPos(const Args& a) {

@@ -14,7 +14,17 @@ namespace {
 // The colour of the rows that are not highlighted: RGB 192, 192, 192.
 constexpr uint32_t kGrey = 0xC0C0C0;
 
+int lastHighlight = -1;
+
 }  // namespace
+
+int LastChoiceHighlight() {
+  return lastHighlight;
+}
+
+void ForgetChoiceHighlight() {
+  lastHighlight = -1;
+}
 
 double ChoiceRowPitch() {
   return Surfaces().TextBuffer.Font().points + 2 + State().SelectRowGap;
@@ -45,6 +55,9 @@ void DrawChoiceRows() {
   font.points = page.Font().points;
   font.bold = page.Font().bold;
   fore.SetFont(font);
+  if (s.ChoiceIndex != -1) {
+    lastHighlight = s.ChoiceIndex;
+  }
   const double pitch = ChoiceRowPitch();
   for (int i = 0; i < s.ChoiceCount; ++i) {
     const double y = s.SelectPosY + i * pitch;

@@ -26,8 +26,13 @@ void ChoiceKeyDown(int key);
 // A button press (1 left): a left click takes the highlighted row.
 void ChoiceMouseDown(int button);
 
+// The row the reader highlighted last in the open choice, kept when the pointer leaves the rows
+// (to reach the reader's bar, say); -1 while none was. Forgotten as a choice opens.
+int LastChoiceHighlight();
+void ForgetChoiceHighlight();
+
 class Args;
 
 // The wait of <SelectEX> once its rows are shown, on the command's arguments: play resumed at an
-// in-window choice goes on from here.
+// in-window choice goes on from here, its rows drawn again with row ChoiceIndex highlighted.
 void ResumeSelectEX(const Args& a);

@@ -12,6 +12,7 @@
 #include "player/presentation/TextOutput.h"
 #include "player/presentation/WindowGeometry.h"
 #include "player/reader/Backlog.h"
+#include "player/reader/ReaderFolder.h"
 #include "player/sound/Music.h"
 
 namespace {
@@ -56,9 +57,15 @@ PlaySnapshot TakeSnapshot(QWidget* window) {
   snapshot.clientHeight = snapshot.fullScreen ? s.SavedClientHeight : Surfaces().Fore.Height();
   snapshot.music = MusicName();
   snapshot.wait = CurrentWait();
+  // The reader reaches the bar over the picture, which takes the highlight off the rows of an
+  // in-window choice: the row highlighted last is the one the reader had chosen.
+  if (snapshot.wait == WaitKind::Choice && s.ChoiceIndex == -1) {
+    snapshot.state.ChoiceIndex = static_cast<int16_t>(LastChoiceHighlight());
+  }
   snapshot.waitAt = CurrentWaitAt();
   snapshot.backlogPages = BacklogPages();
   snapshot.pageText = CurrentPageText();
+  snapshot.novel = NovelName();
   return snapshot;
 }
 

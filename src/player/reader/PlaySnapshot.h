@@ -38,6 +38,7 @@ struct PlaySnapshot {
   int waitAt = 0;  // for a page-full wait, the index of the next character of the line's text
   QStringList backlogPages;  // the words of the pages before, oldest first
   QString pageText;          // the words on the page
+  QString novel;             // the name of the novel played (see ReaderFolder.h)
 };
 
 // Takes play as it stands in the window.

@@ -11,8 +11,8 @@ struct ReaderSettings {
   bool skipUnread = false;     // skip runs through unread lines too
 };
 
-// The novel's settings, the defaults where none are kept; out-of-range values are brought into
-// range.
+// The novel's settings, read without blocking from a regular file only; a setting that is
+// missing, unreadable or out of its range takes its default.
 ReaderSettings LoadReaderSettings();
 // Keeps the settings for the novel's next runs. Returns false when they could not be written.
 bool SaveReaderSettings(const ReaderSettings& settings);

@@ -24,6 +24,18 @@ QPixmap EmptyThumbnail() {
   return pixmap;
 }
 
+// What the slot page says of a slot it cannot load.
+QString Unreadable(SlotContents::Kind kind) {
+  switch (kind) {
+    case SlotContents::Kind::Newer:
+      return QStringLiteral("(新しい版のセーブデータ)");
+    case SlotContents::Kind::OtherNovel:
+      return QStringLiteral("(別のノベルのセーブデータ)");
+    default:
+      return QStringLiteral("(壊れたセーブデータ)");
+  }
+}
+
 }  // namespace
 
 SlotPage::SlotPage(QWidget* parent, std::optional<PlaySnapshot> toSave)
@@ -91,8 +103,10 @@ void SlotPage::ShowPage(int page) {
         slot->setEnabled(true);
         break;
       case SlotContents::Kind::Damaged:
+      case SlotContents::Kind::Newer:
+      case SlotContents::Kind::OtherNovel:
         slot->setIcon(EmptyThumbnail());
-        slot->setText(number + QStringLiteral("\n(壊れたセーブデータ)"));
+        slot->setText(number + u'\n' + Unreadable(contents.kind));
         slot->setEnabled(true);
         break;
     }
@@ -117,12 +131,10 @@ void SlotPage::ChooseSlot(int n) {
     accept();
     return;
   }
-  loaded_ = ReadSlot(n);
+  QString why;
+  loaded_ = ReadSlot(n, &why);
   if (!loaded_) {
-    ShowMessage(this, QMessageBox::Warning, caption,
-                QStringLiteral("スロット %1 のセーブデータは壊れているため読み込めません。\n%2")
-                    .arg(n)
-                    .arg(SlotPath(n)));
+    ShowMessage(this, QMessageBox::Warning, caption, why);
     ShowPage(page_);
     return;
   }
