@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "runtime/launcher/ContentHash.h"
@@ -210,6 +214,120 @@ class FolderWriter : public EntrySink {
   int fd_ = -1;
 };
 
+// Decompresses a payload's contents in a thread of its own, a few pieces ahead of the caller,
+// who writes and hashes them meanwhile: a first start takes about as long as the decompression
+// alone.
+class Decompressor {
+ public:
+  Decompressor(int fd, const FileSpan& span, const PayloadHeader& header)
+      : thread_([this, fd, span, &header] { Run(fd, span, header); }) {}
+  ~Decompressor() { Finish(); }
+
+  // The next piece, valid until the next call; false at the end or after a fault.
+  bool Next(std::string_view& piece) {
+    std::unique_lock lock(mutex_);
+    if (taken_) {
+      free_.push_back(std::move(full_.front()));
+      full_.pop_front();
+      taken_ = false;
+      changed_.notify_all();
+    }
+    changed_.wait(lock, [this] { return !full_.empty() || ended_; });
+    if (full_.empty()) {
+      return false;
+    }
+    taken_ = true;
+    piece = full_.front();
+    return true;
+  }
+
+  // Stops the thread; true when it decompressed the whole frame without fault.
+  bool Finish() {
+    if (thread_.joinable()) {
+      {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+      }
+      thread_.join();
+    }
+    return whole_;
+  }
+
+ private:
+  static constexpr size_t kPieces = 4;
+
+  void Run(int fd, const FileSpan& span, const PayloadHeader& header) {
+    ZSTD_DCtx* context = ZSTD_createDCtx();
+    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, kPayloadWindowLog);
+    std::vector<char> in(kReadBytes);
+    uint64_t offset = span.offset + kHeaderBytes + header.listBytes;
+    uint64_t remaining = header.compressedBytes;
+    ZSTD_inBuffer input{in.data(), 0, 0};
+    size_t result = 1;
+    bool whole = false;
+    for (;;) {
+      std::string out;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return full_.size() < kPieces || stopped_; });
+        if (stopped_) {
+          break;
+        }
+        if (!free_.empty()) {
+          out = std::move(free_.back());
+          free_.pop_back();
+        }
+      }
+      out.resize(kReadBytes);
+      ZSTD_outBuffer output{out.data(), out.size(), 0};
+      while (output.pos < output.size && result != 0) {
+        if (input.pos == input.size && remaining > 0) {
+          const size_t count = static_cast<size_t>(std::min<uint64_t>(remaining, in.size()));
+          if (!ReadAt(fd, in.data(), offset, count)) {
+            break;
+          }
+          offset += count;
+          remaining -= count;
+          input = {in.data(), count, 0};
+        }
+        const size_t before = output.pos;
+        result = ZSTD_decompressStream(context, &output, &input);
+        if (ZSTD_isError(result) ||
+            (output.pos == before && input.pos == input.size && remaining == 0)) {
+          break;
+        }
+      }
+      out.resize(output.pos);
+      const bool ended = output.pos < output.size;
+      whole = ended && result == 0 && input.pos == input.size && remaining == 0;
+      std::lock_guard lock(mutex_);
+      if (!out.empty()) {
+        full_.push_back(std::move(out));
+      }
+      changed_.notify_all();
+      if (ended) {
+        break;
+      }
+    }
+    ZSTD_freeDCtx(context);
+    std::lock_guard lock(mutex_);
+    whole_ = whole;
+    ended_ = true;
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> full_;   // decompressed pieces not yet taken, in order
+  std::vector<std::string> free_;  // buffers of pieces taken, for reuse
+  bool taken_ = false;             // the caller holds full_.front()
+  bool stopped_ = false;
+  bool ended_ = false;
+  bool whole_ = false;
+  std::thread thread_;
+};
+
 // True for something the user owns that nobody else may write.
 bool OwnAndPrivate(const struct stat& info) {
   return info.st_uid == geteuid() && (info.st_mode & 022) == 0;
@@ -268,42 +386,17 @@ bool StreamEntries(int fd, const FileSpan& span, const PayloadHeader& header, En
   if (!feeder.Settle(why)) {
     return false;
   }
-  ZSTD_DCtx* context = ZSTD_createDCtx();
-  ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, kPayloadWindowLog);
-  std::vector<char> in(kReadBytes);
-  std::vector<char> out(ZSTD_DStreamOutSize());
-  uint64_t offset = span.offset + kHeaderBytes + header.listBytes;
-  uint64_t remaining = header.compressedBytes;
-  ZSTD_inBuffer input{in.data(), 0, 0};
-  size_t result = 1;
+  Decompressor decompressor(fd, span, header);
   bool fed = true;
-  bool unread = false;
-  for (;;) {
-    if (input.pos == input.size && remaining > 0) {
-      const size_t count = static_cast<size_t>(std::min<uint64_t>(remaining, in.size()));
-      if (!ReadAt(fd, in.data(), offset, count)) {
-        unread = true;
-        break;
-      }
-      offset += count;
-      remaining -= count;
-      input = {in.data(), count, 0};
-    }
-    ZSTD_outBuffer output{out.data(), out.size(), 0};
-    result = ZSTD_decompressStream(context, &output, &input);
-    if (ZSTD_isError(result)) {
-      break;
-    }
-    fed = feeder.Feed(std::string_view(out.data(), output.pos), why);
-    if (!fed || (input.pos == input.size && remaining == 0 && output.pos < output.size)) {
-      break;
-    }
+  std::string_view piece;
+  while (fed && decompressor.Next(piece)) {
+    fed = feeder.Feed(piece, why);
   }
-  ZSTD_freeDCtx(context);
+  const bool whole = decompressor.Finish();
   if (!fed) {
     return false;
   }
-  if (unread || result != 0 || !feeder.Whole(header.hash)) {
+  if (!whole || !feeder.Whole(header.hash)) {
     why = kDamagedPayload;
     return false;
   }
