@@ -95,13 +95,13 @@ void RemoveLeftovers(const std::string& base) {
 }
 
 // Locks folder for as long as this process or the player it becomes (or starts) runs: the lock's
-// descriptor is left open across exec on purpose. False when it cannot be locked now.
-bool Hold(const std::string& folder, bool wait) {
+// descriptor is left open across exec on purpose. False when it cannot be locked.
+bool Hold(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
   if (fd < 0) {
     return false;
   }
-  if (flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+  if (flock(fd, LOCK_EX) != 0) {
     close(fd);
     return false;
   }
@@ -214,7 +214,7 @@ bool UnpackIntoTemporary(int fd, const FileSpan& span, const PayloadHeader& head
     why = Failure(folder);
     return false;
   }
-  if (!Hold(folder, true)) {
+  if (!Hold(folder)) {
     why = Failure(folder);
     RemoveTree(folder);
     return false;
