@@ -59,14 +59,23 @@ class LicensePrinter : public EntrySink {
 pid_t child = 0;
 
 // Runs the player as a child and removes the temporary folders when it has ended, with its exit
-// status; signals that ask the launcher to end are passed on to it.
+// status; signals that ask the launcher to end are passed on to it. They are held back until the
+// child is known, so that one arriving at its start is passed on too, not the launcher's end.
 int RunAndRemove(const std::string& loader, std::vector<char*>& arguments,
                  std::vector<char*>& environment, const std::vector<Payload>& payloads) {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    sigaddset(&ending, signal);
+  }
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &ending, &before);
   child = fork();
   if (child < 0) {
     StartFailed(std::string("fork: ") + std::strerror(errno));
   }
   if (child == 0) {
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     execve(loader.c_str(), arguments.data(), environment.data());
     // Not told by the carried player: the run-time goes once this child has ended.
     StartFailed(Failure(loader));
@@ -74,6 +83,7 @@ int RunAndRemove(const std::string& loader, std::vector<char*>& arguments,
   for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     std::signal(signal, [](int received) { kill(child, received); });
   }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
