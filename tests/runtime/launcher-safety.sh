@@ -230,7 +230,9 @@ killed_start() {
   player=$(pgrep -P "$pid")
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
-  touch -d "1 hour ago" "$runtime"
+  # Its folders (the run-time's and the SoundFont's) as if it had been killed a while ago: the
+  # newest are left alone, as a start may still be on its way to locking them.
+  find "$home/tmp" -mindepth 1 -maxdepth 1 -name 'zunta-*' -type d -exec touch -d "1 hour ago" {} +
   # A copy: the player of the killed start still runs, and a novel runs once.
   program=$work/Quiet-Lake-2.EXE run_as "$user" "$home/cache"
   player_runtime $! >/dev/null
