@@ -19,8 +19,10 @@ packages=(
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
   fonts-ipafont-gothic fonts-horai-umefont
   # the static zstd library of the launcher in front of built programs, which unpacks their
-  # compressed run-time
-  libzstd-dev
+  # compressed run-time, and the static OpenSSL library whose SHA-256 checks what it unpacked
+  libzstd-dev libssl-dev
+  # ALSA's card and device definitions that the run-time carries
+  libasound2-data
   # trimming ICU's data library in that run-time to what the player uses
   icu-devtools
   # music and sound effects
@@ -44,6 +46,10 @@ packages=(
   debootstrap lintian appstream man-db gzip
   # the shell completion's test
   bash-completion
+  # the carrying program's safety test: a second user (useradd), running as that user and in
+  # mount namespaces of its own (setpriv, unshare), a planted ALSA plugin built with the C
+  # compiler above
+  passwd util-linux
 )
 
 missing=()

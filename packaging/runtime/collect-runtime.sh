@@ -10,14 +10,18 @@
 #   translations/             Qt's own Japanese texts
 #   gconv/                    the C library's CP932 and UTF-16 converters
 #   pixbuf/                   GdkPixbuf's BMP reader; loaders.cache.in names it
+#   alsa/                     ALSA's definitions of cards and devices, a main file that loads
+#                             nothing of the system's, and an empty plugin folder
 #   fonts/, fonts.conf        one Japanese face and a font configuration that knows only it
-#   licenses/                 the copyright file of every Debian package a piece comes from
+#   licenses/                 the kit's own licence and the copyright file of every Debian
+#                             package a piece comes from
 # and, into a second folder, the General MIDI SoundFont with its copyright file.
 #
 # Usage: collect-runtime.sh PLAYER RUNTIME_DIR SOUNDFONT_DIR
 set -euo pipefail
 
 player=$1
+kit=$(cd "$(dirname "$0")/../.." && pwd)
 out=$2
 sfout=$3
 multiarch=/usr/lib/x86_64-linux-gnu
@@ -114,6 +118,15 @@ cat > "$out/pixbuf/loaders.cache.in" <<'EOF'
 
 EOF
 
+# ALSA without the system's configuration: the first hooks of its main file load /etc/asound.conf,
+# ~/.asoundrc and the conf.d folders, where PipeWire and PulseAudio route the default device
+# through plugins of their own; those would load the system's libraries into the carried C
+# library. The launcher points ALSA at this folder and at the empty plugin folder.
+mkdir -p "$out/alsa/plugins"
+cp -r /usr/share/alsa/cards /usr/share/alsa/pcm "$out/alsa/"
+awk '/^@hooks \[/ { skip = 1 } !skip { print } skip && /^\]/ { skip = 0 }' /usr/share/alsa/alsa.conf \
+  >"$out/alsa/alsa.conf"
+
 font=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 install -m 644 "$font" "$out/fonts/"
 cat > "$out/fonts.conf" <<'EOF'
@@ -143,7 +156,8 @@ licenses "$out/licenses" "${libs[@]}" "$qtplugins/platforms/libqxcb.so" \
   "$qtplugins/platforminputcontexts/libibusplatforminputcontextplugin.so" \
   "$qtplugins/imageformats/libqgif.so" "$multiarch/gconv/CP932.so" \
   "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" \
-  /usr/share/qt6/translations/qtbase_ja.qm "$font"
+  /usr/share/qt6/translations/qtbase_ja.qm /usr/share/alsa/alsa.conf "$font"
+install -m 644 "$kit/LICENSE" "$out/licenses/zunta.txt"
 
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 install -m 644 "$soundfont" "$sfout/"

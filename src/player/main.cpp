@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "common/Paths.h"
@@ -36,6 +37,13 @@ constexpr int kUsageStatus = 2;
 // novel folder, the one instance per novel, the scenario dialog when nothing names a script, the
 // first script loaded, then the main window at 639 x 479 and play.
 int main(int argc, char** argv) {
+  // A program that carries its run-time starts its player this way to show, in a window, why it
+  // cannot start.
+  if (const char* failure = std::getenv("ZUNTA_START_FAILURE")) {
+    QApplication app(argc, argv);
+    UseQtJapaneseTexts();
+    StartupFailed(QStringLiteral("ZUNTA - エラー"), QString::fromUtf8(failure));
+  }
   // Bound mode is decided once, before anything looks for scripts. A bound executable always
   // starts with its own "TOP.txt"; its command line and the files beside it are not consulted.
   // Both this and the command line are read before anything needs a display, so --help works on

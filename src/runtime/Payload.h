@@ -20,6 +20,9 @@ inline constexpr char kPayloadMagic[8] = {'Z', 'U', 'N', 'T', 'A', 'P', 'K', '1'
 // The ELF section type of a payload section, in the range left to applications.
 inline constexpr uint32_t kPayloadSectionType = 0x8a5a7401;
 inline constexpr size_t kHashLength = 32;
+// The largest distance back that the compressed contents refer to, as a power of two: the
+// unpacker holds that much of them in memory, and refuses a payload that asks for more.
+inline constexpr int kPayloadWindowLog = 25;
 inline constexpr size_t kHeaderBytes = 8 + 1 + kHashLength + 4 + 8 + 8 + 8;
 inline constexpr std::string_view kTemplateEnding = ".in";
 inline constexpr std::string_view kTemplateFolder = "@RUNTIME@";

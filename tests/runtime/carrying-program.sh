@@ -128,6 +128,37 @@ grep -q "実行環境が壊れています" "$work/damaged.err" ||
 [ -z "$(ls -A "$XDG_CACHE_HOME/zunta" 2>/dev/null)" ] || fail "the damaged program wrote the cache"
 echo "carrying-program: a damaged program says so and unpacks nothing"
 
+# Waits for a window of that name and closes it, cutting its program off the display (xmessage
+# names no process); fails after 60 s.
+close_window() {
+  local name=$1 window
+  for _ in $(seq 1 240); do
+    window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1 || true)
+    if [ -n "$window" ]; then
+      xdotool windowkill "$window"
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "no window named \"$name\" within 60 s"
+}
+
+# Started from a desktop, the failure shows in a window too: before anything is unpacked by the
+# system's means (xmessage here), after the run-time is unpacked by the carried player.
+close_window '^ZUNTA$'
+cp "$program" "$work/damaged-soundfont"
+soundfont=$(grep -obUa 'ZUNTAPK1S' "$program" | head -1 | cut -d: -f1)
+offset=$((soundfont + 100000))
+byte=$(od -An -tu1 -j "$offset" -N1 "$program" | tr -d ' ')
+printf "\\x$(printf %02x $(((byte + 1) % 256)))" |
+  dd of="$work/damaged-soundfont" bs=1 seek="$offset" conv=notrunc status=none
+status=0
+timeout 120 "$work/damaged-soundfont" 2>"$work/damaged.err" || status=$?
+[ "$status" -eq 1 ] || fail "the program with a damaged SoundFont ended with status $status"
+close_window '^ZUNTA - エラー$'
+rm -rf "$XDG_CACHE_HOME/zunta"
+echo "carrying-program: a failure to start shows in a window"
+
 # First start, hidden from the system: it unpacks, shows the first page with its music (played
 # with the SoundFont it carries: the sound goes to a file, and before the first click only the
 # music plays) and plays to the end.
@@ -165,6 +196,15 @@ stop() {
   kill "$1"
   wait "$1" 2>/dev/null || true
 }
+
+# Where the desktop asks Qt for Wayland, a platform the run-time does not carry, the program
+# shows its first page on X11 all the same.
+QT_QPA_PLATFORM=wayland hidden -- "$program" &
+pid=$!
+started+=("$pid")
+first_page "$pid" wayland-asked
+stop "$pid"
+echo "carrying-program: asked for Wayland, the program shows its pages on X11"
 
 # Three first starts at the same moment (three copies, since one novel runs once): each shows
 # its first page, and they leave one whole run-time and no folders of their own behind.

@@ -1,6 +1,6 @@
 // Packs a folder into a payload that carrying programs hold (see runtime/Payload.h): every
 // folder, file and link under it in name order, the contents compressed as one zstd frame with
-// a long window, the hash taken over the entry list and the contents.
+// a window the launcher can hold, the hash taken over the entry list and the contents.
 //   runtimepack runtime|soundfont FOLDER OUTPUT
 #include <zstd.h>
 
@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevel = 19;
-constexpr int kWindowLog = 27;
 
 int Fail(const std::string& why) {
   std::cerr << "runtimepack: " << why << std::endl;
@@ -43,9 +42,11 @@ int main(int argc, char** argv) {
   std::string contents;
   for (const fs::path& path : paths) {
     PayloadEntry entry;
-    entry.name = fs::relative(path, folder).generic_string();
+    // Lexically: fs::relative would follow a link to the file it names.
+    entry.name = path.lexically_relative(folder).generic_string();
     const fs::file_status status = fs::symlink_status(path);
-    entry.mode = static_cast<uint32_t>(status.permissions() & fs::perms::mask);
+    // The permission bits alone, as the launcher reads them back and hashes them.
+    entry.mode = static_cast<uint32_t>(status.permissions() & fs::perms::all);
     std::string data;
     if (fs::is_symlink(status)) {
       entry.type = EntryType::Link;
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   ZSTD_CCtx* context = ZSTD_createCCtx();
   ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kLevel);
   ZSTD_CCtx_setParameter(context, ZSTD_c_enableLongDistanceMatching, 1);
-  ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, kWindowLog);
+  ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, kPayloadWindowLog);
   ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
   ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
   std::string compressed(ZSTD_compressBound(contents.size()), '\0');

@@ -3,27 +3,36 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
+
+#include "runtime/launcher/FolderTrust.h"
 
 namespace {
 
 constexpr std::string_view kPartEnding = ".part";
 constexpr std::string_view kAsideEnding = ".aside";
+constexpr std::string_view kTemporaryStart = "zunta-";
 // Payload folders that no start has used for this many days are removed when another is
 // unpacked.
 constexpr long kUnusedDays = 60;
+// A temporary folder younger than this may still be on its way to being locked by its start.
+constexpr long kTemporarySettleSeconds = 10;
 
-// Makes folder and the folders above it; false, why set, when it cannot.
+// Makes folder and the folders above it, new ones private; false, why set, when it cannot.
 bool MakeFolders(const std::string& folder, std::string& why) {
   for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
       why = Failure(part);
       return false;
     }
@@ -51,15 +60,22 @@ bool LongUnused(const std::string& path) {
          time(nullptr) - info.st_mtime > kUnusedDays * 24 * 60 * 60;
 }
 
+// The names in folder.
+std::vector<std::string> Names(const std::string& path) {
+  std::vector<std::string> names;
+  if (DIR* folder = opendir(path.c_str())) {
+    while (const dirent* entry = readdir(folder)) {
+      names.emplace_back(entry->d_name);
+    }
+    closedir(folder);
+  }
+  return names;
+}
+
 // Removes what is no longer needed beside the payload folders: the folders of starts that no
 // longer run, and payload folders long unused.
 void RemoveLeftovers(const std::string& base) {
-  DIR* folder = opendir(base.c_str());
-  if (folder == nullptr) {
-    return;
-  }
-  while (const dirent* entry = readdir(folder)) {
-    const std::string name = entry->d_name;
+  for (const std::string& name : Names(base)) {
     const std::string path = base + "/" + name;
     if (name.size() == kHashLength && name.find_first_not_of("0123456789abcdef") == name.npos) {
       if (LongUnused(path)) {
@@ -76,24 +92,55 @@ void RemoveLeftovers(const std::string& base) {
       RemoveTree(path);
     }
   }
-  closedir(folder);
 }
 
-// Unpacks contents into the cache folder final; false, why set, when the cache cannot be
-// written.
-bool UnpackIntoCache(const std::string& contents, const PayloadHeader& header,
-                     const std::string& base, const std::string& final, std::string& why) {
-  if (!MakeFolders(base, why)) {
+// Locks folder for as long as this process or the player it becomes (or starts) runs: the lock's
+// descriptor is left open across exec on purpose. False when it cannot be locked.
+bool Hold(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  if (fd < 0) {
     return false;
   }
+  if (flock(fd, LOCK_EX) != 0) {
+    close(fd);
+    return false;
+  }
+  return true;
+}
+
+// Removes the user's temporary run-times under base that no running start holds: those of
+// starts that were killed, whose players have ended too.
+void SweepTemporary(const std::string& base) {
+  for (const std::string& name : Names(base)) {
+    const std::string path = base + "/" + name;
+    struct stat info {};
+    if (!name.starts_with(kTemporaryStart) || lstat(path.c_str(), &info) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
+        time(nullptr) - info.st_mtime < kTemporarySettleSeconds) {
+      continue;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      RemoveTree(path);
+    }
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+}
+
+// Unpacks the payload into the cache folder final; false, why set, when the cache cannot be
+// written or the payload is damaged.
+bool UnpackIntoCache(int fd, const FileSpan& span, const PayloadHeader& header,
+                     const std::string& base, const std::string& final, std::string& why) {
   RemoveLeftovers(base);
   const std::string part = OwnFolder(base, header.hash, kPartEnding);
   RemoveTree(part);
-  if (mkdir(part.c_str(), 0755) != 0) {
+  if (mkdir(part.c_str(), 0700) != 0) {
     why = Failure(part);
     return false;
   }
-  if (!WriteEntries(header, contents, part, final, why)) {
+  if (!WriteEntries(fd, span, header, part, final, why)) {
     RemoveTree(part);
     return false;
   }
@@ -115,6 +162,71 @@ bool UnpackIntoCache(const std::string& contents, const PayloadHeader& header,
   return false;
 }
 
+// Why base cannot serve as the cache; empty when it can. Makes it when it is missing.
+std::string CacheRefusal(const std::string& base) {
+  if (base.empty()) {
+    return "キャッシュのフォルダがありません（$XDG_CACHE_HOME も $HOME もありません）";
+  }
+  std::string why;
+  const std::string above = base.substr(0, base.rfind('/'));
+  if (!MakeFolders(above, why)) {
+    return why;
+  }
+  why = UntrustedAbove(above);
+  if (!why.empty()) {
+    return why;
+  }
+  if (mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) {
+    return Failure(base);
+  }
+  why = NotPrivate(base);
+  return why.empty() ? RunningRefused(base) : why;
+}
+
+// The folders that may take a temporary run-time, in the order they are tried.
+std::vector<std::string> TemporaryBases() {
+  std::vector<std::string> bases;
+  const char* tmpdir = std::getenv("TMPDIR");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  for (const char* base : {tmpdir, "/tmp", runtime, "/dev/shm", "/var/tmp"}) {
+    if (base != nullptr && base[0] == '/' &&
+        std::find(bases.begin(), bases.end(), base) == bases.end()) {
+      bases.emplace_back(base);
+    }
+  }
+  return bases;
+}
+
+// Unpacks the payload into a new private folder under base; false, why set, when it cannot.
+bool UnpackIntoTemporary(int fd, const FileSpan& span, const PayloadHeader& header,
+                         const std::string& base, UnpackedFolder& out, std::string& why) {
+  why = UntrustedAbove(base);
+  if (why.empty()) {
+    why = RunningRefused(base);
+  }
+  if (!why.empty()) {
+    return false;
+  }
+  SweepTemporary(base);
+  std::string folder =
+      base + "/" + std::string(kTemporaryStart) + header.hash.substr(0, 8) + "-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) {
+    why = Failure(folder);
+    return false;
+  }
+  if (!Hold(folder)) {
+    why = Failure(folder);
+    RemoveTree(folder);
+    return false;
+  }
+  if (!WriteEntries(fd, span, header, folder, folder, why)) {
+    RemoveTree(folder);
+    return false;
+  }
+  out = {folder, true};
+  return true;
+}
+
 }  // namespace
 
 std::string CacheBase() {
@@ -129,38 +241,43 @@ std::string CacheBase() {
   return {};
 }
 
-bool ProvidePayload(int fd, const FileSpan& span, const PayloadHeader& header,
-                    const std::string& cacheBase, UnpackedFolder& out, std::string& why) {
-  const std::string final = cacheBase + "/" + header.hash;
-  if (!cacheBase.empty() && HoldsPayload(final, header)) {
-    // Marked as used now, so that it is not taken for one long unused.
-    utimensat(AT_FDCWD, final.c_str(), nullptr, 0);
-    out = {final, false};
-    return true;
+RuntimePlaces::RuntimePlaces(std::string cacheBase)
+    : base_(std::move(cacheBase)), refusal_(CacheRefusal(base_)) {}
+
+bool RuntimePlaces::Provide(int fd, const FileSpan& span, const PayloadHeader& header,
+                            UnpackedFolder& out, std::string& why) {
+  if (refusal_.empty()) {
+    const std::string final = base_ + "/" + header.hash;
+    if (HoldsPayload(final, header)) {
+      // Marked as used now, so that it is not taken for one long unused.
+      utimensat(AT_FDCWD, final.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+      out = {final, false};
+      return true;
+    }
+    if (UnpackIntoCache(fd, span, header, base_, final, why)) {
+      out = {final, false};
+      return true;
+    }
+    if (why == kDamagedPayload) {
+      return false;
+    }
+    refusal_ = why;
   }
-  std::string contents;
-  if (!Decompress(fd, span, header, contents, why)) {
-    return false;
+  if (!told_) {
+    std::fprintf(stderr, "ZUNTA: キャッシュを使いません（%s）。一時フォルダに展開します\n",
+                 refusal_.c_str());
+    told_ = true;
   }
-  std::string cacheWhy =
-      "キャッシュのフォルダがありません（$XDG_CACHE_HOME も $HOME もありません）";
-  if (!cacheBase.empty() && UnpackIntoCache(contents, header, cacheBase, final, cacheWhy)) {
-    out = {final, false};
-    return true;
+  std::string whys = refusal_;
+  for (const std::string& base : TemporaryBases()) {
+    if (UnpackIntoTemporary(fd, span, header, base, out, why)) {
+      return true;
+    }
+    if (why == kDamagedPayload) {
+      return false;
+    }
+    whys += "; " + why;
   }
-  const char* temporary = std::getenv("TMPDIR");
-  std::string folder =
-      std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") + "/zunta-" +
-      header.hash.substr(0, 8) + "-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) {
-    why = cacheWhy + "; " + Failure(folder);
-    return false;
-  }
-  if (!WriteEntries(header, contents, folder, folder, why)) {
-    RemoveTree(folder);
-    why = cacheWhy + "; " + why;
-    return false;
-  }
-  out = {folder, true};
-  return true;
+  why = whys;
+  return false;
 }

@@ -6,22 +6,38 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "runtime/launcher/ContentHash.h"
 
 namespace {
 
-bool ReadAt(int fd, std::string& bytes, uint64_t offset, uint64_t count) {
-  bytes.resize(count);
+constexpr size_t kReadBytes = 1 << 20;
+
+bool ReadAt(int fd, char* bytes, uint64_t offset, uint64_t count) {
   for (uint64_t done = 0; done < count;) {
-    const ssize_t read =
-        pread(fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t read = pread(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR) {
+      continue;
+    }
     if (read <= 0) {
       return false;
     }
     done += static_cast<uint64_t>(read);
   }
   return true;
+}
+
+bool ReadAt(int fd, std::string& bytes, uint64_t offset, uint64_t count) {
+  bytes.resize(count);
+  return ReadAt(fd, bytes.data(), offset, count);
 }
 
 bool WriteAll(int fd, const char* bytes, size_t count) {
@@ -39,36 +55,312 @@ bool WriteAll(int fd, const char* bytes, size_t count) {
   return true;
 }
 
-// The contents of a template with the folder filled in.
-std::string Filled(std::string_view text, const std::string& final) {
+// text with every from replaced by to.
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   for (size_t at = 0;;) {
-    const size_t found = text.find(kTemplateFolder, at);
+    const size_t found = text.find(from, at);
     out += text.substr(at, found == std::string_view::npos ? found : found - at);
     if (found == std::string_view::npos) {
       return out;
     }
-    out += final;
-    at = found + kTemplateFolder.size();
+    out += to;
+    at = found + from.size();
   }
 }
 
-bool WriteFile(const std::string& path, std::string_view contents, uint32_t mode,
-               std::string& why) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+// The hash's start: the header as the packer hashed it, with its hash field empty.
+ContentHash HashOfList(const PayloadHeader& header) {
+  PayloadHeader blank = header;
+  blank.hash.clear();
+  ContentHash hash;
+  hash.Add(EncodeHeader(blank));
+  return hash;
+}
+
+// Hands decompressed bytes to the sink entry by entry, hashing them on the way.
+class EntryFeeder {
+ public:
+  EntryFeeder(const PayloadHeader& header, EntrySink& sink)
+      : entries_(header.entries), sink_(sink), hash_(HashOfList(header)) {}
+
+  // Ends the entries whose contents are complete and begins the next ones, up to one with
+  // contents still to come.
+  bool Settle(std::string& why) {
+    while (!open_ || left_ == 0) {
+      if (open_ && !sink_.End(entries_[next_ - 1], why)) {
+        return false;
+      }
+      open_ = false;
+      if (next_ == entries_.size()) {
+        return true;
+      }
+      const PayloadEntry& entry = entries_[next_++];
+      if (!sink_.Begin(entry, why)) {
+        return false;
+      }
+      open_ = true;
+      left_ = entry.type == EntryType::Folder ? 0 : entry.size;
+    }
+    return true;
+  }
+
+  bool Feed(std::string_view bytes, std::string& why) {
+    while (!bytes.empty()) {
+      if (!open_) {
+        why = kDamagedPayload;
+        return false;
+      }
+      const size_t take = static_cast<size_t>(std::min<uint64_t>(left_, bytes.size()));
+      hash_.Add(bytes.substr(0, take));
+      if (!sink_.Piece(bytes.substr(0, take), why)) {
+        return false;
+      }
+      left_ -= take;
+      bytes.remove_prefix(take);
+      if (left_ == 0 && !Settle(why)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // True when every entry has had its contents and they hash to hash.
+  bool Whole(const std::string& hash) {
+    return !open_ && next_ == entries_.size() && hash_.Hex() == hash;
+  }
+
+ private:
+  const std::vector<PayloadEntry>& entries_;
+  EntrySink& sink_;
+  ContentHash hash_;
+  size_t next_ = 0;
+  uint64_t left_ = 0;
+  bool open_ = false;
+};
+
+// Writes entries into a folder as they come.
+class FolderWriter : public EntrySink {
+ public:
+  FolderWriter(const std::string& folder, const std::string& final)
+      : folder_(folder), final_(final) {}
+  ~FolderWriter() override {
+    if (fd_ >= 0) {
+      close(fd_);
+    }
+  }
+
+  bool Begin(const PayloadEntry& entry, std::string& why) override {
+    path_ = folder_ + "/" + UnpackedName(entry.name);
+    buffer_.clear();
+    // Nothing unpacked is writable by others: it is run as the reader.
+    const mode_t mode = entry.mode & 0755;
+    if (entry.type == EntryType::Folder && mkdir(path_.c_str(), mode | 0700) != 0) {
+      why = Failure(path_);
+      return false;
+    }
+    if (entry.type == EntryType::File && !IsTemplate(entry.name)) {
+      fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      if (fd_ < 0) {
+        why = Failure(path_);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool Piece(std::string_view bytes, std::string& why) override {
+    if (fd_ < 0) {
+      buffer_ += bytes;
+      return true;
+    }
+    if (!WriteAll(fd_, bytes.data(), bytes.size())) {
+      why = Failure(path_);
+      return false;
+    }
+    return true;
+  }
+
+  bool End(const PayloadEntry& entry, std::string& why) override {
+    if (entry.type == EntryType::Link && symlink(buffer_.c_str(), path_.c_str()) != 0) {
+      why = Failure(path_);
+      return false;
+    }
+    if (entry.type == EntryType::File && fd_ < 0) {
+      fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                 entry.mode & 0755);
+      const std::string filled = Replaced(buffer_, kTemplateFolder, final_);
+      if (fd_ < 0 || !WriteAll(fd_, filled.data(), filled.size())) {
+        why = Failure(path_);
+        return false;
+      }
+    }
+    if (fd_ >= 0) {
+      const int fd = fd_;
+      fd_ = -1;
+      if (close(fd) != 0) {
+        why = Failure(path_);
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::string folder_;
+  std::string final_;
+  std::string path_;
+  std::string buffer_;  // a template's or a link's contents
+  int fd_ = -1;
+};
+
+// Decompresses a payload's contents in a thread of its own, a few pieces ahead of the caller,
+// who writes and hashes them meanwhile: a first start takes about as long as the decompression
+// alone.
+class Decompressor {
+ public:
+  Decompressor(int fd, const FileSpan& span, const PayloadHeader& header)
+      : thread_([this, fd, span, &header] { Run(fd, span, header); }) {}
+  ~Decompressor() { Finish(); }
+
+  // The next piece, valid until the next call; false at the end or after a fault.
+  bool Next(std::string_view& piece) {
+    std::unique_lock lock(mutex_);
+    if (taken_) {
+      free_.push_back(std::move(full_.front()));
+      full_.pop_front();
+      taken_ = false;
+      changed_.notify_all();
+    }
+    changed_.wait(lock, [this] { return !full_.empty() || ended_; });
+    if (full_.empty()) {
+      return false;
+    }
+    taken_ = true;
+    piece = full_.front();
+    return true;
+  }
+
+  // Stops the thread; true when it decompressed the whole frame without fault.
+  bool Finish() {
+    if (thread_.joinable()) {
+      {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+      }
+      thread_.join();
+    }
+    return whole_;
+  }
+
+ private:
+  static constexpr size_t kPieces = 4;
+
+  void Run(int fd, const FileSpan& span, const PayloadHeader& header) {
+    ZSTD_DCtx* context = ZSTD_createDCtx();
+    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, kPayloadWindowLog);
+    std::vector<char> in(kReadBytes);
+    uint64_t offset = span.offset + kHeaderBytes + header.listBytes;
+    uint64_t remaining = header.compressedBytes;
+    ZSTD_inBuffer input{in.data(), 0, 0};
+    size_t result = 1;
+    bool whole = false;
+    for (;;) {
+      std::string out;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return full_.size() < kPieces || stopped_; });
+        if (stopped_) {
+          break;
+        }
+        if (!free_.empty()) {
+          out = std::move(free_.back());
+          free_.pop_back();
+        }
+      }
+      out.resize(kReadBytes);
+      ZSTD_outBuffer output{out.data(), out.size(), 0};
+      while (output.pos < output.size && result != 0) {
+        if (input.pos == input.size && remaining > 0) {
+          const size_t count = static_cast<size_t>(std::min<uint64_t>(remaining, in.size()));
+          if (!ReadAt(fd, in.data(), offset, count)) {
+            break;
+          }
+          offset += count;
+          remaining -= count;
+          input = {in.data(), count, 0};
+        }
+        const size_t before = output.pos;
+        result = ZSTD_decompressStream(context, &output, &input);
+        if (ZSTD_isError(result) ||
+            (output.pos == before && input.pos == input.size && remaining == 0)) {
+          break;
+        }
+      }
+      out.resize(output.pos);
+      const bool ended = output.pos < output.size;
+      whole = ended && result == 0 && input.pos == input.size && remaining == 0;
+      std::lock_guard lock(mutex_);
+      if (!out.empty()) {
+        full_.push_back(std::move(out));
+      }
+      changed_.notify_all();
+      if (ended) {
+        break;
+      }
+    }
+    ZSTD_freeDCtx(context);
+    std::lock_guard lock(mutex_);
+    whole_ = whole;
+    ended_ = true;
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> full_;   // decompressed pieces not yet taken, in order
+  std::vector<std::string> free_;  // buffers of pieces taken, for reuse
+  bool taken_ = false;             // the caller holds full_.front()
+  bool stopped_ = false;
+  bool ended_ = false;
+  bool whole_ = false;
+  std::thread thread_;
+};
+
+// True for something the user owns that nobody else may write.
+bool OwnAndPrivate(const struct stat& info) {
+  return info.st_uid == geteuid() && (info.st_mode & 022) == 0;
+}
+
+// Adds the contents of the file at path (of the size info gives) to hash; a template's with the
+// folder it was filled in for turned back into the placeholder.
+bool HashFile(const std::string& path, const struct stat& info, bool isTemplate,
+              const std::string& folder, ContentHash& hash) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    why = Failure(path);
     return false;
   }
-  const bool written = WriteAll(fd, contents.data(), contents.size());
-  if (!written) {
-    why = Failure(path);
+  struct stat opened {};
+  bool read =
+      fstat(fd, &opened) == 0 && opened.st_ino == info.st_ino && opened.st_dev == info.st_dev;
+  std::string bytes(static_cast<size_t>(std::min<off_t>(info.st_size, kReadBytes)), '\0');
+  std::string text;
+  for (off_t at = 0; read && at < info.st_size;) {
+    const size_t count = static_cast<size_t>(std::min<off_t>(info.st_size - at, kReadBytes));
+    read = ReadAt(fd, bytes.data(), static_cast<uint64_t>(at), count);
+    if (isTemplate) {
+      text.append(bytes.data(), count);
+    } else {
+      hash.Add(std::string_view(bytes.data(), count));
+    }
+    at += static_cast<off_t>(count);
   }
-  if (close(fd) != 0 && written) {
-    why = Failure(path);
-    return false;
+  close(fd);
+  if (isTemplate) {
+    hash.Add(Replaced(text, folder, kTemplateFolder));
   }
-  return written;
+  return read;
 }
 
 }  // namespace
@@ -76,7 +368,7 @@ bool WriteFile(const std::string& path, std::string_view contents, uint32_t mode
 bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::string& why) {
   std::string bytes;
   uint32_t count = 0;
-  why = "プログラムの中の実行環境が壊れています";
+  why = kDamagedPayload;
   if (span.size < kHeaderBytes || !ReadAt(fd, bytes, span.offset, kHeaderBytes) ||
       !DecodeHeader(bytes, header, count) || header.listBytes > span.size - kHeaderBytes ||
       header.compressedBytes != span.size - kHeaderBytes - header.listBytes ||
@@ -88,80 +380,71 @@ bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::strin
   return true;
 }
 
-bool Decompress(int fd, const FileSpan& span, const PayloadHeader& header, std::string& contents,
-                std::string& why) {
-  std::string compressed;
-  why = "プログラムの中の実行環境が壊れています";
-  if (!ReadAt(fd, compressed, span.offset + kHeaderBytes + header.listBytes,
-              header.compressedBytes)) {
+bool StreamEntries(int fd, const FileSpan& span, const PayloadHeader& header, EntrySink& sink,
+                   std::string& why) {
+  EntryFeeder feeder(header, sink);
+  if (!feeder.Settle(why)) {
     return false;
   }
-  contents.resize(header.unpackedBytes);
-  ZSTD_DCtx* context = ZSTD_createDCtx();
-  ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax,
-                         ZSTD_dParam_getBounds(ZSTD_d_windowLogMax).upperBound);
-  const size_t result = ZSTD_decompressDCtx(context, contents.data(), contents.size(),
-                                            compressed.data(), compressed.size());
-  ZSTD_freeDCtx(context);
-  if (ZSTD_isError(result) || result != contents.size()) {
+  Decompressor decompressor(fd, span, header);
+  bool fed = true;
+  std::string_view piece;
+  while (fed && decompressor.Next(piece)) {
+    fed = feeder.Feed(piece, why);
+  }
+  const bool whole = decompressor.Finish();
+  if (!fed) {
     return false;
   }
-  why.clear();
+  if (!whole || !feeder.Whole(header.hash)) {
+    why = kDamagedPayload;
+    return false;
+  }
   return true;
 }
 
-bool WriteEntries(const PayloadHeader& header, const std::string& contents,
+bool WriteEntries(int fd, const FileSpan& span, const PayloadHeader& header,
                   const std::string& folder, const std::string& final, std::string& why) {
-  uint64_t at = 0;
-  for (const PayloadEntry& entry : header.entries) {
-    const std::string path = folder + "/" + UnpackedName(entry.name);
-    const std::string_view data = entry.type == EntryType::Folder
-                                      ? std::string_view()
-                                      : std::string_view(contents).substr(at, entry.size);
-    at += data.size();
-    switch (entry.type) {
-      case EntryType::Folder:
-        if (mkdir(path.c_str(), entry.mode | 0700) != 0) {
-          why = Failure(path);
-          return false;
-        }
-        break;
-      case EntryType::Link:
-        if (symlink(std::string(data).c_str(), path.c_str()) != 0) {
-          why = Failure(path);
-          return false;
-        }
-        break;
-      case EntryType::File: {
-        const std::string filled = IsTemplate(entry.name) ? Filled(data, final) : std::string();
-        if (!WriteFile(path, IsTemplate(entry.name) ? std::string_view(filled) : data, entry.mode,
-                       why)) {
-          return false;
-        }
-        break;
-      }
-    }
-  }
-  return true;
+  FolderWriter writer(folder, final);
+  return StreamEntries(fd, span, header, writer, why);
 }
 
 bool HoldsPayload(const std::string& folder, const PayloadHeader& header) {
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !OwnAndPrivate(info)) {
+    return false;
+  }
+  ContentHash hash = HashOfList(header);
   for (const PayloadEntry& entry : header.entries) {
-    struct stat info {};
-    if (lstat((folder + "/" + UnpackedName(entry.name)).c_str(), &info) != 0) {
+    const std::string path = folder + "/" + UnpackedName(entry.name);
+    if (lstat(path.c_str(), &info) != 0) {
       return false;
     }
-    const bool whole =
-        entry.type == EntryType::Folder ? S_ISDIR(info.st_mode)
-        : entry.type == EntryType::Link
-            ? S_ISLNK(info.st_mode)
-            : S_ISREG(info.st_mode) &&
-                  (IsTemplate(entry.name) || static_cast<uint64_t>(info.st_size) == entry.size);
-    if (!whole) {
-      return false;
+    switch (entry.type) {
+      case EntryType::Folder:
+        if (!S_ISDIR(info.st_mode) || !OwnAndPrivate(info)) {
+          return false;
+        }
+        break;
+      case EntryType::Link: {
+        std::string target(entry.size + 1, '\0');
+        if (!S_ISLNK(info.st_mode) || readlink(path.c_str(), target.data(), target.size()) !=
+                                          static_cast<ssize_t>(entry.size)) {
+          return false;
+        }
+        hash.Add(std::string_view(target).substr(0, entry.size));
+        break;
+      }
+      case EntryType::File:
+        if (!S_ISREG(info.st_mode) || !OwnAndPrivate(info) ||
+            (!IsTemplate(entry.name) && static_cast<uint64_t>(info.st_size) != entry.size) ||
+            !HashFile(path, info, IsTemplate(entry.name), folder, hash)) {
+          return false;
+        }
+        break;
     }
   }
-  return true;
+  return hash.Hex() == header.hash;
 }
 
 void RemoveTree(const std::string& folder) {

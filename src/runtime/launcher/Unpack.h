@@ -1,32 +1,52 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/ElfSections.h"
 #include "runtime/Payload.h"
 
-// Reading a payload from the program file and unpacking it into a folder.
+// Reading a payload from the program file and unpacking it, a piece at a time: the run-time is
+// never held in memory whole, and its contents are checked against the hash the program holds.
+
+// Why unpacking failed when the fault is the program's own, not the folder's.
+inline constexpr std::string_view kDamagedPayload = "プログラムの中の実行環境が壊れています";
 
 // The header and entry list of the payload at span of fd; false, why set, when it is damaged.
 bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::string& why);
 
-// The contents of every file and link target, in list order; false, why set, when the
-// compressed data is damaged.
-bool Decompress(int fd, const FileSpan& span, const PayloadHeader& header, std::string& contents,
-                std::string& why);
+// Receives the entries of a payload in list order as they are unpacked: Begin, then the entry's
+// contents (a file's, a link's target) in pieces, then End. Returning false, why set, stops the
+// unpacking.
+class EntrySink {
+ public:
+  virtual ~EntrySink() = default;
+  virtual bool Begin(const PayloadEntry& entry, std::string& why) = 0;
+  virtual bool Piece(std::string_view bytes, std::string& why) = 0;
+  virtual bool End(const PayloadEntry& entry, std::string& why) = 0;
+};
 
-// Writes the payload's entries into folder, which exists and is empty, templates filled in for
-// the folder named final (where folder will be renamed to). False, why naming the file and the
-// cause, when something cannot be written.
-bool WriteEntries(const PayloadHeader& header, const std::string& contents,
+// Decompresses the payload at span of fd into sink. False, why set, when the sink stopped or the
+// compressed data is damaged or does not match the payload's hash (then the sink has been given
+// what came before).
+bool StreamEntries(int fd, const FileSpan& span, const PayloadHeader& header, EntrySink& sink,
+                   std::string& why);
+
+// Writes the payload's entries into folder, which exists, is empty and is the user's own,
+// templates filled in for the folder named final (where folder will be renamed to). False, why
+// naming the file and the cause, when something cannot be written or the payload is damaged.
+bool WriteEntries(int fd, const FileSpan& span, const PayloadHeader& header,
                   const std::string& folder, const std::string& final, std::string& why);
 
-// True when folder holds every entry of the payload as unpacked: folders, links and files of the
-// listed sizes.
+// True when folder holds the payload as unpacked there and nothing in it can have been changed by
+// another user: every folder and file is the user's own and writable by nobody else, every entry
+// is of its kind (no link in place of a file or folder), and the contents of the files and links
+// are those the payload's hash names.
 bool HoldsPayload(const std::string& folder, const PayloadHeader& header);
 
 // "path: " and the system's reason for the last failed call (errno).
 std::string Failure(const std::string& path);
 
-// Removes a folder and everything in it; nothing happens when it does not exist.
+// Removes a folder and everything in it, following no links; nothing happens when it does not
+// exist.
 void RemoveTree(const std::string& folder);
