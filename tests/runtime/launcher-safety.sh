@@ -167,7 +167,8 @@ stranger_cache() {
     "a link to a cache of $stranger"
 }
 
-# The user's own cache: a payload folder writable by others is passed over; a loader changed in
+# The user's own cache: used when only the user's private group may write it too; a payload
+# folder writable by others is passed over; a loader changed in
 # a private one (same size, same kind) is unpacked again before anything runs.
 own_cache() {
   local user=$1 home cache runtime
@@ -180,6 +181,15 @@ own_cache() {
   runtime=$(player_runtime $!)
   stop "${started[-1]}"
   [ "$runtime" = "$cache/zunta/$hash" ] || fail "$user's own cache was not used ($runtime)"
+  # Writable by the user's own private group (as a umask of 002 leaves it): still the user's alone.
+  if [ "$(id -u "$user")" = "$(id -g "$user")" ]; then
+    chmod g+w "$cache" "$cache/zunta"
+    run_as "$user" "$cache"
+    runtime=$(player_runtime $!)
+    stop "${started[-1]}"
+    [ "$runtime" = "$cache/zunta/$hash" ] || fail "$user's cache writable by the private group was passed over"
+    chmod g-w "$cache" "$cache/zunta"
+  fi
   chmod o+w "$cache/zunta"
   expect_passed_over "$user" "$cache" "$work/mark-own-$user" "a cache folder writable by others"
   chmod o-w "$cache/zunta"

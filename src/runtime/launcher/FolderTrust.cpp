@@ -19,13 +19,18 @@ std::string OthersReach(const std::string& path, const struct stat& info, bool s
   if (info.st_uid != geteuid() && info.st_uid != 0) {
     return path + " は他のユーザーのフォルダです";
   }
-  if ((info.st_mode & 022) != 0 && !(stickyAllowed && (info.st_mode & S_ISVTX) != 0)) {
+  if (OthersMayWrite(info) && !(stickyAllowed && (info.st_mode & S_ISVTX) != 0)) {
     return path + " は他のユーザーも書き込めます";
   }
   return {};
 }
 
 }  // namespace
+
+bool OthersMayWrite(const struct stat& info) {
+  const bool privateGroup = info.st_gid == getegid() && getegid() == geteuid();
+  return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !privateGroup);
+}
 
 std::string UntrustedAbove(const std::string& path) {
   char resolved[PATH_MAX];

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/launcher/ContentHash.h"
+#include "runtime/launcher/FolderTrust.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ class Decompressor {
 
 // True for something the user owns that nobody else may write.
 bool OwnAndPrivate(const struct stat& info) {
-  return info.st_uid == geteuid() && (info.st_mode & 022) == 0;
+  return info.st_uid == geteuid() && !OthersMayWrite(info);
 }
 
 // Adds the contents of the file at path (of the size info gives) to hash; a template's with the
