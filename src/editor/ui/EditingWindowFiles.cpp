@@ -424,7 +424,11 @@ void EditingWindow::BackToStart() {
   if (!SettleUnsavedText()) {
     return;
   }
-  if (startDialog_->exec() != QDialog::Accepted) {
+  const int result = startDialog_->ExecOverProject();
+  if (result == StartDialog::kBackToProject) {
+    return;  // Esc: the open project and text stay as they were
+  }
+  if (result != QDialog::Accepted) {
     // Closing the start dialog ends the program at once; nothing is saved on this path.
     endingAtOnce_ = true;
     close();
@@ -432,15 +436,24 @@ void EditingWindow::BackToStart() {
   }
   caption_ = kFreshCaption;  // the caption named the project left behind
   checkPanel_->Clear();      // its findings were about the project left behind
+  OpenChosenProject();
+}
+
+void EditingWindow::OpenChosenProject() {
   RebuildList();
   CloseText();
-  const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));
-  if (QFileInfo(top.path).isFile()) {
-    const TextFileRead read = ReadTextFile(state_, top.path);
-    if (read.opened) {
-      ShowText(top.path, read.text);
-    } else {
-      Inform(this, QMessageBox::Warning, read.error);
-    }
+  const QString top = QStringLiteral("top.txt");
+  const ResolvedPath path = ProjectFilePath(state_, top);
+  if (!QFileInfo(path.path).isFile()) {
+    return;
   }
+  const TextFileRead read = ReadTextFile(state_, path.path);
+  if (!read.opened) {
+    Inform(this, QMessageBox::Warning, read.error);
+    return;
+  }
+  ShowText(path.path, read.text);
+  // Typing goes straight into the script, its row chosen in the list.
+  SelectRowOf(top);
+  text1_->setFocus();
 }
