@@ -116,7 +116,7 @@ TEST_F(BuildWindowTest, AnAbandonedF5LeavesTheProjectAsItWas) {
 
   WriteNovelFile(QStringLiteral("top.txt"),
                  "//<Image Load:pad.bin:>\r\n<Save:started:>\r\n<END>\r\n");
-  QTest::keyClick(window_.get(), Qt::Key_F5);
+  window_->CompileAndRunAction()->trigger();
   EXPECT_EQ(modals_.Texts().size(), 1);
   EXPECT_TRUE(ProgramStarted());
   EXPECT_EQ(SplitLines(DecodeCp932(Read(QStringLiteral("novel/p.QRX")))).mid(2),
