@@ -17,7 +17,7 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
   EditorState state;
   StartDialog start(state);
   ConnectNewNovel(start);
-  bool opened = false;  // from the command line
+  bool opened = false;  // by the command line
   if (!projectPath.isEmpty()) {
     QString why;
     opened = LoadProject(state, projectPath, &why);
@@ -25,15 +25,14 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
       Inform(nullptr, QMessageBox::Warning, QStringLiteral("読み込みエラーです"), why);
     }
   }
-  const bool chosen = !opened;
-  if (chosen && start.exec() != QDialog::Accepted) {
+  if (!opened && start.exec() != QDialog::Accepted) {
     return 0;
   }
   EditingWindow window(state, &start);
   ConnectBuildCommands(window);
   ConnectNewTextEntries(window);
   window.show();
-  if (chosen) {
+  if (!opened) {
     // As on every return from the start dialog, the chosen project opens at its top script.
     window.OpenChosenProject();
   }
