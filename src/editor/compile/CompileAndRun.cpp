@@ -1,6 +1,9 @@
 #include "editor/compile/CompileAndRun.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <optional>
 #include <string_view>
 
 #include "common/Files.h"
@@ -30,20 +33,35 @@ QString KeepRows(EditorState& state, const QStringList& rows) {
 }
 
 // Writes a file of bytes zero bytes under the first free name of "dummy.dat", "dummy2.dat", ...
-// in the project folder, adds it to the project and rebuilds the file list. Returns why it could
-// not; empty on success.
-QString AddPaddingFile(EditorState& state, uint64_t bytes) {
+// in the project folder. Returns its name, or nothing after telling the dialogue why it could not.
+std::optional<QString> WritePaddingFile(const EditorState& state, uint64_t bytes,
+                                        CompilerDialogue& dialogue) {
   QString name = QStringLiteral("dummy.dat");
   for (int n = 2; QFileInfo::exists(ProjectFilePath(state, name).path); ++n) {
     name = QStringLiteral("dummy%1.dat").arg(n);
   }
-  QString why = WriteWholeFile(ProjectFilePath(state, name).path, std::string(bytes, '\0'));
+  const QString why = WriteWholeFile(ProjectFilePath(state, name).path, std::string(bytes, '\0'));
   if (!why.isEmpty()) {
-    return QStringLiteral("ダミーファイル「%1」を作れません。\n%2").arg(name, why);
+    dialogue.Tell(QStringLiteral("ダミーファイル「%1」を作れません。\n%2").arg(name, why));
+    return std::nullopt;
   }
-  why = AddProjectFile(state, name);
-  RebuildFileList(state);
-  return why;
+  return name;
+}
+
+// The rows a finished build keeps in the project: those listed before the scan, and the names the
+// scan added that are files of the project folder. A name whose file is not there (one the build
+// was told to leave out) stays out of the project file, so that once no script names it, no later
+// build stops on it.
+QStringList RowsToKeep(const EditorState& state, const QStringList& rows,
+                       const QSet<QString>& listedBefore) {
+  QStringList kept;
+  for (const QString& row : rows) {
+    const ResolvedPath file = ProjectFilePath(state, row);
+    if (listedBefore.contains(row) || (file.error.isEmpty() && QFileInfo(file.path).isFile())) {
+      kept.append(row);
+    }
+  }
+  return kept;
 }
 
 // The editor's data file name, or where it would lie beside the editor when it is missing, so
@@ -119,6 +137,7 @@ CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogu
                                    ProgramKind kind) {
   CompileAndRunOutcome outcome;
   QStringList rows = FileRows(state);
+  const QSet<QString> listedBefore(rows.begin(), rows.end());
   ReferenceScan scan(rows);
   ScanProjectScripts(scan, state.ProjectFolder);
   // A project file of more names than the editor reads would lock the author out of the project.
@@ -126,30 +145,34 @@ CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogu
     dialogue.Tell(TooManyFilesMessage());
     return outcome;
   }
-  const QString why = KeepRows(state, rows);
   if (!scan.problems.isEmpty()) {
     dialogue.Tell(scan.problems.join(u'\n'));
   }
-  if (!why.isEmpty()) {
-    dialogue.Tell(why);
-    return outcome;
-  }
-  rows = FileRows(state);
   state.ExeName = WithExeExtension(state.ExeName);
   outcome.program = state.ProjectFolder + state.ExeName;
   const Kernel kernel = ProgramKernel(state, rows, kind);
+  QStringList built = rows;  // the compiler reorders its list
   uint64_t padding = 0;
-  outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue, &padding);
+  outcome.succeeded =
+      Compile(built, state.ProjectFolder, state.ExeName, kernel, dialogue, &padding);
   if (padding > 0) {
-    const QString why = AddPaddingFile(state, padding);
-    if (why.isEmpty()) {
+    if (const std::optional<QString> dummy = WritePaddingFile(state, padding, dialogue)) {
       // The padding file is zeros, so the kernel (music or not) stays as it was.
-      rows = FileRows(state);
-      outcome.succeeded = Compile(rows, state.ProjectFolder, state.ExeName, kernel, dialogue);
-    } else {
-      dialogue.Tell(why);
+      rows.append(*dummy);
+      built = rows;
+      outcome.succeeded = Compile(built, state.ProjectFolder, state.ExeName, kernel, dialogue);
+      if (!outcome.succeeded) {
+        QFile::remove(ProjectFilePath(state, *dummy).path);
+      }
     }
   }
-  RebuildFileList(state);
+  if (!outcome.succeeded) {
+    // A build that stopped leaves the project as it was.
+    RebuildFileList(state);
+    return outcome;
+  }
+  if (const QString why = KeepRows(state, RowsToKeep(state, rows, listedBefore)); !why.isEmpty()) {
+    dialogue.Tell(why);
+  }
   return outcome;
 }

@@ -36,16 +36,18 @@ struct CompileAndRunOutcome {
 // without anything installed, or the player alone, for systems that have the kit installed.
 enum class ProgramKind { Carrying, Lean };
 
-// Compile and run up to the start of the program: scans every script of the file list, makes
-// the list the project's files and saves the project (whatever comes of the build), appends
-// ".EXE" to ExeName when it lacks it, compiles to ProjectFolder + ExeName, and rebuilds the file
-// list. The kernel comes from the editor's data files: "ZUNTA.lib" for a lean program, else
-// "ZUNTA.launcher" carrying "ZUNTA.runtime" and, when a file of the project is MIDI music,
-// "ZUNTA.soundfont". What the scan could not
-// do, and a project file that cannot be saved, are told through the dialogue; a project that
-// cannot be saved is not built, nor one whose scan finds more names than a project holds (10000),
-// which is then not saved either. When the files hold too little data, the dialogue is offered a
-// dummy file: accepted, a file of zeros just large enough ("dummy.dat") is written into the
-// project folder, added to the project, and the build runs once more.
+// Compile and run up to the start of the program: scans every script of the file list, appends
+// ".EXE" to ExeName when it lacks it, and compiles the list with what the scan found to
+// ProjectFolder + ExeName. Only a build that finishes changes the project: the list with the names
+// found (those whose files are in the project folder) becomes the project's files and is saved;
+// a build that stops (refused, abandoned, or the dummy file declined) leaves the project file as it
+// was. The file list is rebuilt from the project file either way. The kernel comes from the
+// editor's data files: "ZUNTA.lib" for a lean program, else "ZUNTA.launcher" carrying
+// "ZUNTA.runtime" and, when a file of the project is MIDI music, "ZUNTA.soundfont". What the scan
+// could not do, and a project file that cannot be saved after the build, are told through the
+// dialogue; a scan that finds more names than a project holds (10000) builds nothing. When the
+// files hold too little data, the dialogue is offered a dummy file: accepted, a file of zeros just
+// large enough ("dummy.dat") is written into the project folder and the build runs once more; it
+// joins the project when that build finishes, and is removed again when it does not.
 CompileAndRunOutcome CompileAndRun(EditorState& state, CompilerDialogue& dialogue,
                                    ProgramKind kind = ProgramKind::Carrying);

@@ -78,6 +78,10 @@ class EditingWindow : public QMainWindow {
   // Refills the file list from the project file.
   void RebuildList();
 
+  // Shows the project the start dialog made current: the file list refilled, and its "top.txt",
+  // when it has one, open with the keyboard in its text.
+  void OpenChosenProject();
+
   // The actions of the file list, by row (0 is the folder row, -1 no row).
   void PreviewRow(int row);
   void DoubleClickRow(int row);

@@ -61,9 +61,11 @@ bool EditingWindow::SaveOpenText() {
     return true;
   }
   if (ChangedOnDisk(state_, openPath_) &&
-      !AskYesNo(this, QStringLiteral("「%1」はほかのプログラムで変更されています。\n"
-                                     "その変更を捨てて、この画面の内容で上書きしますか？")
-                          .arg(state_.CurrentFile))) {
+      !AskBeforeLosing(this,
+                       QStringLiteral("「%1」はほかのプログラムで変更されています。\n"
+                                      "その変更を捨てて、この画面の内容で上書きしますか？")
+                           .arg(state_.CurrentFile),
+                       openPath_)) {
     return false;
   }
   const QString why = WriteTextFile(state_, openPath_, text1_->toPlainText());
@@ -176,12 +178,12 @@ void EditingWindow::OpenFileChangedOnDisk() {
     return;
   }
   if (text1_->document()->isModified() &&
-      !AskYesNo(this,
-                QStringLiteral("「%1」はほかのプログラムで変更されています。\n"
-                               "ディスク上の内容を読み込みますか？\n"
-                               "（いいえを選ぶと、この画面の編集内容を残します）")
-                    .arg(state_.CurrentFile),
-                openPath_)) {
+      !AskBeforeLosing(this,
+                       QStringLiteral("「%1」はほかのプログラムで変更されています。\n"
+                                      "ディスク上の内容を読み込みますか？\n"
+                                      "（いいえを選ぶと、この画面の編集内容を残します）")
+                           .arg(state_.CurrentFile),
+                       openPath_)) {
     // The author has seen the change and keeps the edits: saving them asks no more.
     QByteArray bytes;
     ReadWholeFile(openPath_, bytes);
@@ -331,13 +333,13 @@ void EditingWindow::DeleteRow(int row) {
     return;
   }
   const QString name = RowText(row);
-  if (!AskYesNo(this, QStringLiteral("ファイルリストから削除してよろしいですか？"), name)) {
+  if (!AskBeforeLosing(this, QStringLiteral("ファイルリストから削除してよろしいですか？"), name)) {
     return;
   }
   state_.List1.removeRow(row);
   state_.ProjectFiles.removeAt(row - 1);
   SaveProjectFile();
-  if (!AskYesNo(this, QStringLiteral("ファイルも削除しますか？"), name)) {
+  if (!AskBeforeLosing(this, QStringLiteral("ファイルも削除しますか？"), name)) {
     return;
   }
   const ResolvedPath path = ProjectFilePath(state_, name);
@@ -373,8 +375,8 @@ void EditingWindow::DropFiles(const QStringList& paths) {
         targetInfo.exists() && targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath();
     if (!inFolder) {
       if (targetInfo.exists() &&
-          !AskYesNo(this,
-                    QStringLiteral("「%1」は既にプロジェクトのフォルダにあります。上書きしますか？")
+          !AskBeforeLosing(
+              this, QStringLiteral("「%1」は既にプロジェクトのフォルダにあります。上書きしますか？")
                         .arg(name))) {
         continue;
       }
@@ -402,7 +404,7 @@ void EditingWindow::AddChosenFiles() {
 }
 
 void EditingWindow::Revert() {
-  if (!AskYesNo(this, QStringLiteral("本当によろしいですか？"))) {
+  if (!AskBeforeLosing(this, QStringLiteral("本当によろしいですか？"), openPath_)) {
     return;
   }
   if (!state_.TextFileOpen) {
@@ -422,7 +424,11 @@ void EditingWindow::BackToStart() {
   if (!SettleUnsavedText()) {
     return;
   }
-  if (startDialog_->exec() != QDialog::Accepted) {
+  const int result = startDialog_->ExecOverProject();
+  if (result == StartDialog::kBackToProject) {
+    return;  // Esc: the open project and text stay as they were
+  }
+  if (result != QDialog::Accepted) {
     // Closing the start dialog ends the program at once; nothing is saved on this path.
     endingAtOnce_ = true;
     close();
@@ -430,15 +436,24 @@ void EditingWindow::BackToStart() {
   }
   caption_ = kFreshCaption;  // the caption named the project left behind
   checkPanel_->Clear();      // its findings were about the project left behind
+  OpenChosenProject();
+}
+
+void EditingWindow::OpenChosenProject() {
   RebuildList();
   CloseText();
-  const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));
-  if (QFileInfo(top.path).isFile()) {
-    const TextFileRead read = ReadTextFile(state_, top.path);
-    if (read.opened) {
-      ShowText(top.path, read.text);
-    } else {
-      Inform(this, QMessageBox::Warning, read.error);
-    }
+  const QString top = QStringLiteral("top.txt");
+  const ResolvedPath path = ProjectFilePath(state_, top);
+  if (!QFileInfo(path.path).isFile()) {
+    return;
   }
+  const TextFileRead read = ReadTextFile(state_, path.path);
+  if (!read.opened) {
+    Inform(this, QMessageBox::Warning, read.error);
+    return;
+  }
+  ShowText(path.path, read.text);
+  // Typing goes straight into the script, its row chosen in the list.
+  SelectRowOf(top);
+  text1_->setFocus();
 }

@@ -17,7 +17,7 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
   EditorState state;
   StartDialog start(state);
   ConnectNewNovel(start);
-  bool opened = false;
+  bool opened = false;  // by the command line
   if (!projectPath.isEmpty()) {
     QString why;
     opened = LoadProject(state, projectPath, &why);
@@ -32,5 +32,9 @@ int RunEditor(int argc, char** argv, const QString& projectPath) {
   ConnectBuildCommands(window);
   ConnectNewTextEntries(window);
   window.show();
+  if (!opened) {
+    // As on every return from the start dialog, the chosen project opens at its top script.
+    window.OpenChosenProject();
+  }
   return app.exec();
 }

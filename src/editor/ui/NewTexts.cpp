@@ -38,9 +38,48 @@ std::optional<QString> TemplateFor(const EditorState& state, QWidget* parent, Ne
 }
 
 // Whether the file at path may be written: it does not exist yet, or the user agrees to replace it.
+// Enter keeps the file that is there.
 bool MayWrite(QWidget* parent, const QString& path) {
   return !QFileInfo::exists(path) ||
-         AskYesNo(parent, QStringLiteral("%1 は既にあります。置き換えますか？").arg(path));
+         AskBeforeLosing(parent, QStringLiteral("%1 は既にあります。置き換えますか？").arg(path),
+                         QStringLiteral("いいえを選ぶと、今あるファイルをそのまま使います。"));
+}
+
+// The folder of a new novel, made when it is missing. Empty, after a message naming the path,
+// when there is none and it cannot be made.
+QString NovelFolder(QWidget* parent, const QString& projectPath) {
+  const QString folder = ProjectFolderOf(projectPath);
+  if (folder.isEmpty()) {
+    Tell(parent, QStringLiteral("プロジェクトのファイル名にフォルダがありません。"), projectPath);
+    return QString();
+  }
+  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    Tell(parent, QStringLiteral("フォルダ「%1」を作れません。").arg(folder));
+    return QString();
+  }
+  return folder;
+}
+
+// Makes the project file at projectPath, which another novel already has, the current project:
+// its program name and names stay, and those of the files just written that it lacks are added
+// after them. Returns why it could not be read or saved; the state is then as it was.
+QString KeepExistingProject(EditorState& state, const QString& projectPath,
+                            const QStringList& written) {
+  if (QString why; !LoadProject(state, projectPath, &why)) {
+    return QStringLiteral("読み込みエラーです: %1").arg(why);
+  }
+  const QStringList before = state.ProjectFiles;
+  for (const QString& name : written) {
+    if (!state.ProjectFiles.contains(name)) {
+      state.ProjectFiles.append(name);
+    }
+  }
+  const QString why = SaveProject(state, state.ProjectPath);
+  if (!why.isEmpty()) {
+    state.ProjectFiles = before;
+  }
+  RebuildFileList(state);
+  return why;
 }
 
 // Writes the starting text of a new script to path: a copy of the template at templatePath, or,
@@ -68,15 +107,25 @@ QString ProjectFolderOf(const QString& projectPath) {
 }
 
 QString StartNewProject(EditorState& state, const QString& projectPath, const QStringList& files) {
+  const QString exeName = state.ExeName;
+  const QString folder = state.ProjectFolder;
+  const QString folderLine = state.ProjectFolderLine;
+  const QStringList before = state.ProjectFiles;
   state.ExeName = QStringLiteral("Untitled.EXE");
   state.ProjectFolder = ProjectFolderOf(projectPath);
   state.ProjectFolderLine.clear();
   state.ProjectFiles = files;
   const QString why = SaveProject(state, state.ProjectFolder + FileNameOfPath(projectPath));
-  if (why.isEmpty()) {
-    RebuildFileList(state);
+  if (!why.isEmpty()) {
+    // The project open before, if any, stays the current one.
+    state.ExeName = exeName;
+    state.ProjectFolder = folder;
+    state.ProjectFolderLine = folderLine;
+    state.ProjectFiles = before;
+    return why;
   }
-  return why;
+  RebuildFileList(state);
+  return QString();
 }
 
 QString RequireDataFile(const EditorState& state, QWidget* parent, const QString& name) {
@@ -90,12 +139,6 @@ QString RequireDataFile(const EditorState& state, QWidget* parent, const QString
 
 bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
                   NewTextKind kind) {
-  const QString folder = ProjectFolderOf(projectPath);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    Tell(parent,
-         QStringLiteral("パスが存在しません。現バージョンでは自動作成機能を付けていません。"));
-    return false;
-  }
   // Both data files are needed before anything is written.
   const std::optional<QString> templatePath = TemplateFor(state, parent, kind);
   if (!templatePath) {
@@ -105,6 +148,26 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
   if (picturePath.isEmpty()) {
     return false;
   }
+  // A project file already there is another novel's: it is read first, so that one that is no
+  // project file stops everything before a file is touched, and the novel goes into its folder.
+  const QString namedFolder = ProjectFolderOf(projectPath);
+  const QString existingProject = namedFolder + FileNameOfPath(projectPath);
+  const bool exists = !namedFolder.isEmpty() && QFileInfo::exists(existingProject);
+  QString folder;
+  if (exists) {
+    EditorState existing;
+    if (QString why; !LoadProject(existing, existingProject, &why)) {
+      Tell(parent, QStringLiteral("読み込みエラーです"), why);
+      return false;
+    }
+    folder = existing.ProjectFolder;
+  } else {
+    folder = NovelFolder(parent, projectPath);
+    if (folder.isEmpty()) {
+      return false;
+    }
+  }
+  QStringList written;
   const QString topPath = folder + kTopScript;
   if (MayWrite(parent, topPath)) {
     const QString why = WriteNewText(state, parent, topPath, *templatePath);
@@ -112,6 +175,7 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
       Tell(parent, why);
       return false;
     }
+    written.append(kTopScript);
   }
   const QString blackPath = folder + kBlackPicture;
   if (MayWrite(parent, blackPath)) {
@@ -120,8 +184,10 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
       Tell(parent, why);
       return false;
     }
+    written.append(kBlackPicture);
   }
-  const QString why = StartNewProject(state, projectPath, {kTopScript, kBlackPicture});
+  const QString why = exists ? KeepExistingProject(state, existingProject, written)
+                             : StartNewProject(state, projectPath, {kTopScript, kBlackPicture});
   if (!why.isEmpty()) {
     Tell(parent, why);
     return false;

@@ -22,14 +22,18 @@ QString ProjectFolderOf(const QString& projectPath);
 
 // Makes state the project of a new novel, listing files, and saves it as projectPath (its file
 // name in ProjectFolderOf(projectPath), which must exist), with "Untitled.EXE" for the program
-// and no folder line; then rebuilds the file list. Returns why it could not be saved.
+// and no folder line; then rebuilds the file list. Returns why it could not be saved; the state is
+// then as it was.
 QString StartNewProject(EditorState& state, const QString& projectPath, const QStringList& files);
 
 // Makes a new novel whose project file is projectPath: "top.txt" and "black.gif" in the project
-// file's folder, and the project file listing them. The folder must exist; the editor's data
-// files must be there, or nothing is written; an existing "top.txt" or "black.gif" is replaced
-// only when the user says so. Returns true when the project file was written; every failure has
-// been told to the user.
+// file's folder, and the project file listing them. A missing folder is made. The editor's data
+// files must be there, or nothing is written. An existing "top.txt" or "black.gif" is replaced only
+// when the user says so (Enter keeps it). A project file already at projectPath is never written
+// over: it must read as a project, and it becomes the current project with its own names and
+// program name, gaining only the names it lacks of the files replaced; with both kept, it stays
+// exactly as it was. Returns true when the project at
+// projectPath is the current one; every failure has been told to the user, naming the file.
 bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
                   NewTextKind kind);
 

@@ -48,7 +48,9 @@ StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent),
     connect(*option.button, &QRadioButton::clicked, this, &StartDialog::ShowChosenFrame);
     top += Px(330);
   }
-  option1_->setChecked(true);
+  // A first start has no last project to continue: a new novel is what it can make.
+  const QString lastProject = ReadLastProject();
+  (QFileInfo(lastProject).isFile() ? option1_ : option2_)->setChecked(true);
 
   newNovel_ =
       AddFrame(QStringLiteral("新規ノベルの作成"), QStringLiteral("プロジェクトのファイル名"),
@@ -93,14 +95,31 @@ StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent),
 
   // The dialog's load step.
   ShowChosenFrame();
-  continueProject_->setText(ReadLastProject());
+  continueProject_->setText(lastProject);
   FillRecentList();
 }
 
 void StartDialog::showEvent(QShowEvent* event) {
-  // Projects opened since the dialog was last shown come first now.
+  // Projects opened since the dialog was last shown come first now, and the last of them is the
+  // one to continue.
+  continueProject_->setText(ReadLastProject());
   FillRecentList();
   QDialog::showEvent(event);
+}
+
+void StartDialog::keyPressEvent(QKeyEvent* event) {
+  if (overProject_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    done(kBackToProject);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+int StartDialog::ExecOverProject() {
+  overProject_ = true;
+  const int result = exec();
+  overProject_ = false;
+  return result;
 }
 
 bool StartDialog::eventFilter(QObject* watched, QEvent* event) {

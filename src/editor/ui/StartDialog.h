@@ -13,7 +13,9 @@
 // The start dialog (Form1): continue the last project, open a project file, make a new novel or
 // an empty one. An OK that succeeds accepts the dialog, which hides it; closing it with its close
 // box rejects it, and the caller then ends the program. It is hidden, never destroyed, so it
-// keeps its texts and choice when the editing window shows it again.
+// keeps its texts and choice when the editing window shows it again; the continue frame then
+// offers the project opened last, this session's included. With no last project to continue, it
+// starts on the new-novel frame.
 class StartDialog : public QDialog {
  public:
   explicit StartDialog(EditorState& state, QWidget* parent = nullptr);
@@ -63,8 +65,16 @@ class StartDialog : public QDialog {
   // Ends the dialog's modal showing after an OK has made a project current.
   void Succeed() { accept(); }
 
+  // What ExecOverProject returns when Esc closed the dialog: the open project stays.
+  static constexpr int kBackToProject = 2;
+
+  // Shows the dialog modally over an open project: Esc closes it with kBackToProject; the close
+  // box still rejects it. Returns the dialog's result.
+  int ExecOverProject();
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -78,6 +88,7 @@ class StartDialog : public QDialog {
   static QString CompletedPath(QLineEdit* box);
 
   EditorState& state_;
+  bool overProject_ = false;  // shown from the editing window, over a project
   QRadioButton* option1_;
   QRadioButton* option2_;
   QRadioButton* option3_;

@@ -97,6 +97,32 @@ TEST_F(BuildWindowTest, TheErrorMessageLetsTheUserPutAMissingFileInPlaceAndRetry
   EXPECT_TRUE(ProgramStarted());
 }
 
+// F5 abandoned at a picture that is missing leaves the project file as it was; with the line that
+// named it gone, the next F5 builds without a word.
+TEST_F(BuildWindowTest, AnAbandonedF5LeavesTheProjectAsItWas) {
+  OpenNovel({QStringLiteral("top.txt")});
+  const std::string project = ReadNovelFile(QStringLiteral("p.QRX"));
+  WriteNovelFile(QStringLiteral("top.txt"),
+                 "//<Image Load:pad.bin:>\r\n<Image Load:gone.gif:>\r\n<Save:started:>\r\n"
+                 "<END>\r\n");
+  modals_.Answer(QMessageBox::Abort);
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  EXPECT_TRUE(modals_.Done());
+  ASSERT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(modals_.Texts()[0].endsWith(QStringLiteral("\ngone.gif")));
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("p.QRX")), project);
+  EXPECT_EQ(RowOf(QStringLiteral("gone.gif")), -1);
+  EXPECT_FALSE(QFileInfo::exists(ProjectFolder() + QStringLiteral("Novel.EXE")));
+
+  WriteNovelFile(QStringLiteral("top.txt"),
+                 "//<Image Load:pad.bin:>\r\n<Save:started:>\r\n<END>\r\n");
+  window_->CompileAndRunAction()->trigger();
+  EXPECT_EQ(modals_.Texts().size(), 1);
+  EXPECT_TRUE(ProgramStarted());
+  EXPECT_EQ(SplitLines(DecodeCp932(Read(QStringLiteral("novel/p.QRX")))).mid(2),
+            QStringList({"pad.bin", "top.txt"}));
+}
+
 TEST_F(BuildWindowTest, AFailedBuildShowsItsMessageAndStartsNothing) {
   WriteNovelFile(QStringLiteral("a.txt"), "<END>\r\n");
   Open({QStringLiteral("a.txt")});

@@ -79,21 +79,44 @@ TEST_F(CompileAndRunTest, ListsAndSavesTheNamedFilesAndBuildsUnderTheExecutableN
   EXPECT_EQ(state_.List1.stringList(), QStringList(u'+' + project_.Path()) + names);
 }
 
-TEST_F(CompileAndRunTest, SavesTheNamesFoundEvenWhenTheBuildFails) {
+// A build abandoned at a missing file leaves the project file as it was, so that the name does
+// not stop every later build once the script no longer names it.
+TEST_F(CompileAndRunTest, AnAbandonedBuildLeavesTheProjectAsItWas) {
   project_.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<Include:missing.txt:>"),
                                                    QStringLiteral("<Image Load:bg.gif:>")});
   Open({QStringLiteral("top.txt")});
+  const std::string before = project_.Read(QStringLiteral("novel.QRX"));
 
   const CompileAndRunOutcome outcome = CompileAndRun(state_, dialogue_, ProgramKind::Lean);
 
   EXPECT_FALSE(outcome.succeeded);
-  EXPECT_EQ(SavedNames(), QStringList({"bg.gif", "missing.txt", "top.txt"}));
+  EXPECT_EQ(project_.Read(QStringLiteral("novel.QRX")), before);
+  EXPECT_EQ(state_.List1.stringList(), QStringList({u'+' + project_.Path(), "top.txt"}));
   // The script that cannot be opened is told once, then the compiler's error message names the
   // first file it cannot measure, and Abort ends the build.
   ASSERT_EQ(dialogue_.told.size(), 1);
   EXPECT_TRUE(dialogue_.told[0].contains(QStringLiteral("missing.txt")));
   EXPECT_EQ(dialogue_.asked, QStringList{"bg.gif"});
   EXPECT_FALSE(project_.Exists(QStringLiteral("Untitled.EXE")));
+}
+
+// A file the author told the build to leave out (Ignore) is not written into the project: the
+// program is built, and the names whose files are there are kept.
+TEST_F(CompileAndRunTest, AFileLeftOutOfAFinishedBuildStaysOutOfTheProject) {
+  project_.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<Image Load:gone.gif:>"),
+                                                   QStringLiteral("<Image Load:bg.gif:>")});
+  project_.Write(QStringLiteral("bg.gif"), Pattern(12000, 1));
+  Open({QStringLiteral("top.txt")});
+  dialogue_.answer = ErrorChoice::Ignore;
+
+  EXPECT_TRUE(CompileAndRun(state_, dialogue_, ProgramKind::Lean).succeeded);
+  EXPECT_EQ(dialogue_.asked, QStringList{"gone.gif"});
+  EXPECT_EQ(SavedNames(), QStringList({"bg.gif", "top.txt"}));
+
+  // The line gone, the next build asks nothing.
+  project_.WriteScript(QStringLiteral("top.txt"), {QStringLiteral("<Image Load:bg.gif:>")});
+  EXPECT_TRUE(CompileAndRun(state_, dialogue_, ProgramKind::Lean).succeeded);
+  EXPECT_EQ(dialogue_.asked.size(), 1);
 }
 
 TEST_F(CompileAndRunTest, AutoImportAddsWhatTheOpenScriptNamesOnce) {

@@ -31,13 +31,13 @@ TEST_F(NewTextEntriesTest, StartDialogMakesANewNovelAndEnds) {
   start.NewNovelOption()->click();
   const QString path = Path(QStringLiteral("new.QRX"));
 
-  start.NewNovelFileNameBox()->setText(Path(QStringLiteral("absent/new.QRX")));
+  Write(QStringLiteral("taken"), "a file");
+  start.NewNovelFileNameBox()->setText(Path(QStringLiteral("taken/new.QRX")));
   modals_.Answer(QMessageBox::Ok);
   start.MakeNewNovelButton()->click();
   EXPECT_TRUE(start.isVisible());
   EXPECT_EQ(modals_.Texts(),
-            QStringList(QStringLiteral(
-                "パスが存在しません。現バージョンでは自動作成機能を付けていません。")));
+            QStringList(QStringLiteral("フォルダ「%1」を作れません。").arg(Path("taken/"))));
 
   start.NewNovelFileNameBox()->setText(path);
   start.WizardOption()->click();

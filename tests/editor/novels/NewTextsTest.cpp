@@ -11,9 +11,6 @@
 
 namespace {
 
-const QString kNoFolder =
-    QStringLiteral("パスが存在しません。現バージョンでは自動作成機能を付けていません。");
-
 // The lines of the wizard's script with every box ticked and the initial values, "%FONT%" standing
 // for the six font commands.
 const QStringList kAllTicked = {
@@ -181,12 +178,22 @@ TEST_F(NewTextsTest, DetailBoxesEnableTheirTextWhileTicked) {
   EXPECT_TRUE(detail.CompleteScript(QString()).contains(QStringLiteral("<SetCaption :")));
 }
 
-TEST_F(NewTextsTest, MissingFolderWritesNothing) {
-  const QString path = Path(QStringLiteral("absent/novel.QRX"));
+// A missing folder is made, folders above it too; one that cannot be made is named and nothing is
+// written.
+TEST_F(NewTextsTest, MissingFolderIsMadeOrNamedWhenItCannotBe) {
+  const QString path = Path(QStringLiteral("absent/deeper/novel.QRX"));
+  EXPECT_TRUE(MakeNewNovel(state_, nullptr, path, NewTextKind::Template));
+  EXPECT_EQ(Read("absent/deeper/top.txt"), DataFile("hinagata.txt"));
+  EXPECT_EQ(state_.ProjectPath, path);
+
+  Write("file", "in the way");
   modals_.Answer(QMessageBox::Ok);
-  EXPECT_FALSE(MakeNewNovel(state_, nullptr, path, NewTextKind::Template));
-  EXPECT_EQ(modals_.Texts(), QStringList{kNoFolder});
-  EXPECT_TRUE(QDir(Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_FALSE(
+      MakeNewNovel(state_, nullptr, Path(QStringLiteral("file/novel.QRX")), NewTextKind::Template));
+  EXPECT_EQ(modals_.Texts(),
+            QStringList{QStringLiteral("フォルダ「%1」を作れません。").arg(Path("file/"))});
+  EXPECT_EQ(Read("file"), "in the way");
+  EXPECT_EQ(state_.ProjectPath, path);
 }
 
 struct MissingDataCase {

@@ -407,6 +407,37 @@ TEST_F(EditingWindowTest, BackToStartForgetsTheCaptionOfTheProjectLeft) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("ZUNTA ノベルエディタ"));
 }
 
+// Esc on the start dialog brought up over a project goes back to that project, with its open text
+// and edits; nothing is asked, saved or closed. A first start has no project to go back to: there
+// Esc ends the dialog as its close box does.
+TEST_F(EditingWindowTest, EscOnTheStartDialogReturnsToTheOpenProject) {
+  WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
+  Open({QStringLiteral("a.txt")});
+  DoubleClick(QStringLiteral("a.txt"));
+  const std::string project = ReadNovelFile(QStringLiteral("p.QRX"));
+  bool shown = false;
+  modals_.Then<StartDialog>([&shown](StartDialog* start) {
+    shown = true;
+    start->NewNovelOption()->click();  // a frame chosen, then left with Esc
+    QTest::keyClick(start, Qt::Key_Escape);
+  });
+  window_->BackToStartAction()->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_FALSE(start_->isVisible());
+  EXPECT_EQ(state_.ProjectPath, ProjectPath());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("a.txt"));
+  EXPECT_TRUE(window_->Text1()->isEnabled());
+  EXPECT_EQ(Text(), QStringLiteral("a"));
+  EXPECT_EQ(ReadNovelFile(QStringLiteral("p.QRX")), project);
+
+  EditorState fresh;
+  StartDialog first(fresh);
+  QTimer::singleShot(0, &first, [&first] { QTest::keyClick(&first, Qt::Key_Escape); });
+  EXPECT_EQ(first.exec(), QDialog::Rejected);
+}
+
 TEST_F(EditingWindowTest, ClosingSavesTheProjectFileWithoutAskingWhenNothingChanged) {
   Open({QStringLiteral("a.txt"), QStringLiteral("a.txt")});
   window_->close();

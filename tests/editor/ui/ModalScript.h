@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -32,6 +33,15 @@ class ModalScript {
       texts_.push_back(box->text());
       details_.push_back(box->informativeText());
       box->button(button)->click();
+    });
+  }
+
+  // The next message box: its text is kept, then Enter is pressed on it, as a user in a hurry does.
+  void PressEnter() {
+    Then<QMessageBox>([this](QMessageBox* box) {
+      texts_.push_back(box->text());
+      details_.push_back(box->informativeText());
+      QTest::keyClick(box, Qt::Key_Return);
     });
   }
 

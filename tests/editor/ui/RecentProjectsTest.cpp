@@ -70,10 +70,10 @@ TEST_F(RecentProjectsTest, ADoubleClickOpensTheProjectAndHidesTheDialog) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(state.ProjectPath, first);
   EXPECT_EQ(ReadRecentProjects().value(0), first);
-  // Shown again, the list has the project just opened first; the continue box keeps its text.
+  // Shown again, the list has the project just opened first, and the continue box offers it.
   dialog.show();
   EXPECT_EQ(Column(dialog.RecentList(), 0), QStringList({"first", "second"}));
-  EXPECT_EQ(dialog.ContinueProjectBox()->text(), Path(QStringLiteral("second/second.QRX")));
+  EXPECT_EQ(dialog.ContinueProjectBox()->text(), first);
 }
 
 TEST_F(RecentProjectsTest, AMissingProjectIsMarkedAndCanBeTakenOffTheList) {

@@ -25,6 +25,9 @@ QGroupBox* VisibleFrame(StartDialog& dialog) {
 }
 
 TEST_F(StartDialogTest, ShowsItsOptionsAndFramesWithTheirCaptions) {
+  // A last project to continue: its frame is the one shown at start.
+  Write(QStringLiteral("p.QRX"), "Novel.EXE\r\n" + Folder().toStdString() + "\r\n");
+  WriteLastProject(Path(QStringLiteral("p.QRX")));
   EditorState state;
   StartDialog dialog(state);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ZUNTAノベルエディタII"));
@@ -180,6 +183,41 @@ TEST_F(StartDialogTest, BrowseFillsTheBoxWithTheQrxNameAndCancelKeepsIt) {
   dialog.BrowseLoadButton()->click();
   EXPECT_EQ(dialog.LoadFileNameBox()->text(), Path(QStringLiteral("there.QRX")));
   EXPECT_TRUE(modals.Done());
+}
+
+// With no last project, or one whose file is gone, the dialog starts on the new-novel frame, so
+// that Enter makes a novel instead of failing to continue nothing.
+TEST_F(StartDialogTest, WithoutALastProjectTheNewNovelFrameComesFirst) {
+  for (const bool recorded : {false, true}) {
+    if (recorded) {
+      WriteLastProject(Path(QStringLiteral("gone.QRX")));
+    }
+    EditorState state;
+    StartDialog dialog(state);
+    EXPECT_TRUE(dialog.NewNovelOption()->isChecked()) << recorded;
+    EXPECT_EQ(VisibleFrame(dialog), dialog.NewNovelFrame()) << recorded;
+    EXPECT_TRUE(dialog.MakeNewNovelButton()->isDefault()) << recorded;
+  }
+}
+
+// Shown again later in the session, the continue frame offers the project opened last.
+TEST_F(StartDialogTest, TheContinueFrameOffersTheProjectOpenedThisSession) {
+  Write(QStringLiteral("old.QRX"), "Old.EXE\r\n" + Folder().toStdString() + "\r\n");
+  Write(QStringLiteral("new.QRX"), "New.EXE\r\n" + Folder().toStdString() + "\r\n");
+  WriteLastProject(Path(QStringLiteral("old.QRX")));
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.LoadOption()->click();
+  dialog.LoadFileNameBox()->setText(Path(QStringLiteral("new.QRX")));
+  dialog.show();
+  dialog.LoadProjectButton()->click();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  dialog.ContinueOption()->click();
+  dialog.show();
+  EXPECT_EQ(dialog.ContinueProjectBox()->text(), Path(QStringLiteral("new.QRX")));
+  dialog.ContinueButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(state.ExeName, QStringLiteral("New.EXE"));
 }
 
 TEST_F(StartDialogTest, ClosingTheDialogRejectsIt) {
