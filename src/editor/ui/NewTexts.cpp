@@ -37,29 +37,6 @@ std::optional<QString> TemplateFor(const EditorState& state, QWidget* parent, Ne
   return path;
 }
 
-// Whether the file at path may be written: it does not exist yet, or the user agrees to replace it.
-// Enter keeps the file that is there.
-bool MayWrite(QWidget* parent, const QString& path) {
-  return !QFileInfo::exists(path) ||
-         AskBeforeLosing(parent, QStringLiteral("%1 は既にあります。置き換えますか？").arg(path),
-                         QStringLiteral("いいえを選ぶと、今あるファイルをそのまま使います。"));
-}
-
-// The folder of a new novel, made when it is missing. Empty, after a message naming the path,
-// when there is none and it cannot be made.
-QString NovelFolder(QWidget* parent, const QString& projectPath) {
-  const QString folder = ProjectFolderOf(projectPath);
-  if (folder.isEmpty()) {
-    Tell(parent, QStringLiteral("プロジェクトのファイル名にフォルダがありません。"), projectPath);
-    return QString();
-  }
-  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-    Tell(parent, QStringLiteral("フォルダ「%1」を作れません。").arg(folder));
-    return QString();
-  }
-  return folder;
-}
-
 // Makes the project file at projectPath, which another novel already has, the current project:
 // its program name and names stay, and those of the files just written that it lacks are added
 // after them. Returns why it could not be read or saved; the state is then as it was.
@@ -97,6 +74,25 @@ QString WriteNewText(EditorState& state, QWidget* parent, const QString& path,
 }
 
 }  // namespace
+
+bool MayWrite(QWidget* parent, const QString& path) {
+  return !QFileInfo::exists(path) ||
+         AskBeforeLosing(parent, QStringLiteral("%1 は既にあります。置き換えますか？").arg(path),
+                         QStringLiteral("いいえを選ぶと、今あるファイルをそのまま使います。"));
+}
+
+QString NovelFolder(QWidget* parent, const QString& projectPath) {
+  const QString folder = ProjectFolderOf(projectPath);
+  if (folder.isEmpty()) {
+    Tell(parent, QStringLiteral("プロジェクトのファイル名にフォルダがありません。"), projectPath);
+    return QString();
+  }
+  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    Tell(parent, QStringLiteral("フォルダ「%1」を作れません。").arg(folder));
+    return QString();
+  }
+  return folder;
+}
 
 QString ProjectFolderOf(const QString& projectPath) {
   const QString folder = FolderOfPath(projectPath);

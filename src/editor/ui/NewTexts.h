@@ -20,6 +20,14 @@ QString RequireDataFile(const EditorState& state, QWidget* parent, const QString
 // the working folder. Empty when the path names no folder.
 QString ProjectFolderOf(const QString& projectPath);
 
+// Whether the file at path may be written: it does not exist yet, or the user agrees to replace it.
+// Enter keeps the file that is there.
+bool MayWrite(QWidget* parent, const QString& path);
+
+// The folder of a new novel's project file projectPath, made when it is missing. Empty, after a
+// message naming the path, when the path names none or it cannot be made.
+QString NovelFolder(QWidget* parent, const QString& projectPath);
+
 // Makes state the project of a new novel, listing files, and saves it as projectPath (its file
 // name in ProjectFolderOf(projectPath), which must exist), with "Untitled.EXE" for the program
 // and no folder line; then rebuilds the file list. Returns why it could not be saved; the state is

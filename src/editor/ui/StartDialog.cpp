@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "editor/project/EditorSettings.h"
+#include "editor/project/PathNames.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/EditorMessages.h"
 #include "editor/ui/FixedDialog.h"
@@ -240,11 +241,9 @@ QString StartDialog::CompletedPath(QLineEdit* box) {
 
 void StartDialog::MakeEmptyNovel() {
   const QString text = CompletedPath(fileNameToConvert_);
-  const QString folder = ProjectFolderOf(text);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    Inform(this, QMessageBox::Warning,
-           QStringLiteral("パスが存在しません。現バージョンでは自動作成機能を付けていません。"),
-           text);
+  // Another novel's project file there is replaced only when the author says so.
+  const QString folder = NovelFolder(this, text);
+  if (folder.isEmpty() || !MayWrite(this, folder + FileNameOfPath(text))) {
     return;
   }
   const QString why = StartNewProject(state_, text, {});

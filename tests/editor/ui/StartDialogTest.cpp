@@ -118,21 +118,48 @@ TEST_F(StartDialogTest, EmptyNovelWritesTheTwoHeaderLines) {
   EXPECT_EQ(ReadLastProject(), Path(QStringLiteral("Empty.QRX")));
 }
 
-TEST_F(StartDialogTest, EmptyNovelInAMissingFolderWritesNothing) {
+TEST_F(StartDialogTest, EmptyNovelInAMissingFolderMakesTheFolder) {
   EditorState state;
   StartDialog dialog(state);
-  const QString path = Path(QStringLiteral("missing/Empty.QRX"));
+  const QString path = Path(QStringLiteral("missing/deeper/Empty.QRX"));
   dialog.FileNameToConvertBox()->setText(path);
+  dialog.show();
+  dialog.EmptyNovelButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Read(QStringLiteral("missing/deeper/Empty.QRX")),
+            "Untitled.EXE\r\n" + Folder().toStdString() + "missing/deeper/\r\n");
+}
+
+TEST_F(StartDialogTest, EmptyNovelWhereNoFolderCanBeMadeNamesIt) {
+  Write(QStringLiteral("plain"), "a file, not a folder");
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.FileNameToConvertBox()->setText(Path(QStringLiteral("plain/Empty.QRX")));
   dialog.show();
   ModalScript modals;
   modals.Answer(QMessageBox::Ok);
   dialog.EmptyNovelButton()->click();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(modals.Texts(),
-            QStringList{QStringLiteral(
-                "パスが存在しません。現バージョンでは自動作成機能を付けていません。")});
-  EXPECT_FALSE(QFileInfo::exists(path));
-  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("missing"))));
+            QStringList{QStringLiteral("フォルダ「%1」を作れません。").arg(Folder() + "plain/")});
+  EXPECT_EQ(Read(QStringLiteral("plain")), "a file, not a folder");
+}
+
+TEST_F(StartDialogTest, EmptyNovelOverAnotherProjectKeepsItOnEnter) {
+  const std::string project =
+      "Novel.EXE\r\n" + Folder().toStdString() + "\r\ntop.txt\r\nbg.jpg\r\n";
+  Write(QStringLiteral("Novel.QRX"), project);
+  EditorState state;
+  StartDialog dialog(state);
+  dialog.FileNameToConvertBox()->setText(Path(QStringLiteral("Novel.QRX")));
+  dialog.show();
+  ModalScript modals;
+  modals.PressEnter();
+  dialog.EmptyNovelButton()->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(modals.Texts(), QStringList{QStringLiteral("%1 は既にあります。置き換えますか？")
+                                            .arg(Path(QStringLiteral("Novel.QRX")))});
+  EXPECT_EQ(Read(QStringLiteral("Novel.QRX")), project);
 }
 
 struct ExtensionCase {
