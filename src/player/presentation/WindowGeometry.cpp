@@ -13,7 +13,8 @@
 namespace {
 
 bool playResizing = false;
-bool readerSized = false;
+// The size the window took when play last gave it one; none before that.
+QSize playSize;
 
 // The window and every surface take the client size.
 void ResizeWindowAndSurfaces(int width, int height) {
@@ -25,10 +26,10 @@ void ResizeWindowAndSurfaces(int width, int height) {
   // then shown scaled in it.
   QWidget* form = PlayWidget();
   if (form != nullptr && State().FullScreen == 0) {
-    readerSized = false;
     playResizing = true;
     form->resize(width, height);
     playResizing = false;
+    playSize = form->size();
   }
   DisplaySurfaces& surfaces = Surfaces();
   for (Surface* surface :
@@ -49,14 +50,9 @@ void SetDrawingSize(int width, int height) {
 }  // namespace
 
 bool ReaderSizedWindow() {
-  return readerSized;
-}
-
-void WindowResized(int width, int height) {
-  const Surface& fore = Surfaces().Fore;
-  if (!playResizing && State().FullScreen == 0) {
-    readerSized = width != fore.Width() || height != fore.Height();
-  }
+  const QWidget* form = PlayWidget();
+  return form != nullptr && !playResizing && State().FullScreen == 0 && playSize.isValid() &&
+         form->size() != playSize;
 }
 
 void SetClientSize(int width, int height) {

@@ -10,11 +10,11 @@ void SetClientSize(int width, int height);
 // checks the text area and puts the text cursor back to its start).
 void ChangeWindowSize(int width, int height);
 
-// Whether the reader has given the window a size of its own: the picture is then shown scaled
-// in it. A size that play sets (here, or full screen) is none.
+// Whether the reader has given the window a size of its own (resized or maximised it): the
+// picture is then shown scaled in it. A size that play sets (here, or full screen) is none. It
+// is read from the window as it is now, so it holds already while the window's resize is being
+// handled.
 bool ReaderSizedWindow();
-// Told by the window whenever its size changed.
-void WindowResized(int width, int height);
 
 // The drawing size for a client size: the next multiple of 8 above it (640 gives 648).
 inline int DrawingSize(int clientSize) {
