@@ -62,21 +62,22 @@ struct WindowBeforeFullScreen {
 };
 WindowBeforeFullScreen before;
 
-// Puts the window back to the client size and position it had before full screen, then to the
-// size the reader had given it or maximised again. The position is the frame's, so the window
+// Puts the window back to the client size and position it had before full screen, in the size
+// the reader had given it, maximised again where it was. The position is the frame's, so the window
 // system has to give the frame back first: placed before that, the window would stand off by the
 // frame's border and title bar after every round trip.
 void RestoreWindow(QWidget& form) {
   const PlayerState& s = State();
-  SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
+  if (before.readerSize.isValid()) {
+    SetClientSizeInReaderWindow(s.SavedClientWidth, s.SavedClientHeight, before.readerSize);
+  } else {
+    SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
+  }
   if (const QWindow* handle = form.windowHandle()) {
     AwaitWindowSystem([handle] { return handle->frameMargins() == before.frame; },
                       kFullScreenWaitMs);
   }
   form.move(s.SavedWindowLeft, s.SavedWindowTop);
-  if (before.readerSize.isValid()) {
-    form.resize(before.readerSize);
-  }
   if (before.maximised) {
     form.showMaximized();
   }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "player/engine/Commands.h"
 #include "player/engine/PlayWindow.h"
@@ -13,11 +14,12 @@
 namespace {
 
 bool playResizing = false;
-// The size the window took when play last gave it one; none before that.
+// The size play last gave the window, as far as the window's limits let it; none before that.
 QSize playSize;
 
-// The window and every surface take the client size.
-void ResizeWindowAndSurfaces(int width, int height) {
+// Every surface takes the client size, and the window the window size (the client size unless
+// the reader's own size is given back).
+void ResizeWindowAndSurfaces(int width, int height, std::optional<QSize> windowSize = {}) {
   // A window needs at least one pixel each way.
   width = std::max(width, 1);
   height = std::max(height, 1);
@@ -27,9 +29,10 @@ void ResizeWindowAndSurfaces(int width, int height) {
   QWidget* form = PlayWidget();
   if (form != nullptr && State().FullScreen == 0) {
     playResizing = true;
-    form->resize(width, height);
+    form->resize(windowSize.value_or(QSize(width, height)));
     playResizing = false;
-    playSize = form->size();
+    // What the window takes of the size, asked now: the window system may carry it out later.
+    playSize = QSize(width, height).expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
   }
   DisplaySurfaces& surfaces = Surfaces();
   for (Surface* surface :
@@ -57,6 +60,11 @@ bool ReaderSizedWindow() {
 
 void SetClientSize(int width, int height) {
   ResizeWindowAndSurfaces(width, height);
+  SetDrawingSize(width, height);
+}
+
+void SetClientSizeInReaderWindow(int width, int height, QSize windowSize) {
+  ResizeWindowAndSurfaces(width, height, windowSize);
   SetDrawingSize(width, height);
 }
 

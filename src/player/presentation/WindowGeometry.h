@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QSize>
+
 // The size of the player window's client area and the drawing size derived from it.
 
 // Makes the client area width x height, sizes every surface to it and sets ScreenWidth and
 // ScreenHeight to the next multiple of 8 above each.
 void SetClientSize(int width, int height);
+
+// SetClientSize for a window the reader had given a size of its own: the window takes that size
+// instead (in one request, so that the window system never carries out the client size after
+// it) and shows the picture scaled in it.
+void SetClientSizeInReaderWindow(int width, int height, QSize windowSize);
 
 // SetClientSize, with the text area's bottom and right set to height and width in between (which
 // checks the text area and puts the text cursor back to its start).
