@@ -7,6 +7,8 @@
 #include "PlayerFixture.h"
 #include "editor/ui/FontSettingsDialog.h"
 #include "player/interaction/Darkening.h"
+#include "player/reader/SettingsDialog.h"
+#include "player/reader/SlotPage.h"
 
 // These tests run once for each of Qt's scale factors 1.5 and 2 (QT_SCALE_FACTOR): the play
 // window's page and the font settings dialog's preview on the device's pixels.
@@ -78,6 +80,27 @@ TEST_F(HighDensityPageTest, AWholeRatioRepeatsEachPixelAndAnyOtherSmoothsThePage
     EXPECT_EQ(differing, 0);
   } else {
     EXPECT_GT(differing, 1000);
+  }
+}
+
+// The reader's pages, opened over the play window, lie within the screen's room: a screen of
+// device pixels holds fewer window pixels.
+TEST_F(HighDensityPageTest, TheReadersPagesFitTheScreen) {
+  // A fractional scale rounds the screen's size in window pixels down: a pixel more is the screen.
+  const QRect room = Window()->screen()->availableGeometry().adjusted(0, 0, 1, 1);
+  SlotPage save(Window(), PlaySnapshot{});
+  SlotPage load(Window(), std::nullopt);
+  SettingsDialog settings(Window(), ReaderSettings{});
+  for (QDialog* page : {static_cast<QDialog*>(&save), static_cast<QDialog*>(&load),
+                        static_cast<QDialog*>(&settings)}) {
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    const QRect frame = page->frameGeometry();
+    EXPECT_TRUE(room.contains(frame))
+        << page->objectName().toStdString() << ": " << frame.width() << " x " << frame.height()
+        << " at " << frame.x() << ", " << frame.y() << " on " << room.width() << " x "
+        << room.height() << " at " << room.x() << ", " << room.y();
+    page->hide();
   }
 }
 

@@ -26,6 +26,11 @@ void EndPlay(int status) {
 
 void CloseRequest() {
   PlayerState& s = State();
+  // After a script error stopped play there is nothing left to jump to: every way of closing
+  // ends the player with the error's status.
+  if (CurrentPlayPhase() == PlayPhase::Stopped) {
+    EndPlay(kScriptErrorStatus);
+  }
   if (s.JumpAtCloseLine == 0) {
     EndPlay();
   }
@@ -41,19 +46,12 @@ void CloseRequest() {
 }
 
 void WindowCloseRequest() {
-  switch (CurrentPlayPhase()) {
-    case PlayPhase::Playing:
-      if (State().JumpAtCloseLine != 0) {
-        CloseRequest();
-        return;
-      }
-      EndPlay();
-    case PlayPhase::Stopped:
-      EndPlay(kScriptErrorStatus);
-    case PlayPhase::NotStarted:
-    case PlayPhase::Finished:
-      EndPlay();
+  // Before play begins and after it has finished no close line catches the close.
+  const PlayPhase phase = CurrentPlayPhase();
+  if (phase == PlayPhase::NotStarted || phase == PlayPhase::Finished) {
+    EndPlay();
   }
+  CloseRequest();
 }
 
 void End(const Args&) {

@@ -7,7 +7,8 @@
 [[noreturn]] void EndPlay(int status = 0);
 
 // A close asked for by the reader (the exit bar, or closing the window while a close line is
-// set): jumps to the close line, ending every wait, or ends play when no close line is set.
+// set): jumps to the close line, ending every wait, or ends play when no close line is set. After
+// a script error stopped play it ends the player with status 1.
 void CloseRequest();
 
 // The reader closes the play window (its close box, the system menu, Alt+F4). While play runs

@@ -52,20 +52,35 @@ bool CoverScreen(QWidget& form) {
   return AwaitCoveringScreen(form);
 }
 
-// The frame the window system drew around the window before full screen.
-QMargins frameBeforeFullScreen;
+// The window as the reader had it before full screen, beyond what play keeps of it: the frame the
+// window system drew around it, whether it was maximised, and the size the reader gave it (none
+// when play's client size was the window's size).
+struct WindowBeforeFullScreen {
+  QMargins frame;
+  bool maximised = false;
+  QSize readerSize;
+};
+WindowBeforeFullScreen before;
 
-// Puts the window back to the client size and position it had before full screen. The position
-// is the frame's, so the window system has to give the frame back first: placed before that, the
-// window would stand off by the frame's border and title bar after every round trip.
+// Puts the window back to the client size and position it had before full screen, in the size
+// the reader had given it, maximised again where it was. The position is the frame's, so the window
+// system has to give the frame back first: placed before that, the window would stand off by the
+// frame's border and title bar after every round trip.
 void RestoreWindow(QWidget& form) {
   const PlayerState& s = State();
-  SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
+  if (before.readerSize.isValid()) {
+    SetClientSizeInReaderWindow(s.SavedClientWidth, s.SavedClientHeight, before.readerSize);
+  } else {
+    SetClientSize(s.SavedClientWidth, s.SavedClientHeight);
+  }
   if (const QWindow* handle = form.windowHandle()) {
-    AwaitWindowSystem([handle] { return handle->frameMargins() == frameBeforeFullScreen; },
+    AwaitWindowSystem([handle] { return handle->frameMargins() == before.frame; },
                       kFullScreenWaitMs);
   }
   form.move(s.SavedWindowLeft, s.SavedWindowTop);
+  if (before.maximised) {
+    form.showMaximized();
+  }
 }
 
 void EnterFullScreen() {
@@ -79,8 +94,10 @@ void EnterFullScreen() {
   s.SavedClientWidth = fore.Width();
   s.SavedWindowTop = form->y();
   s.SavedWindowLeft = form->x();
-  frameBeforeFullScreen =
+  before.frame =
       form->windowHandle() != nullptr ? form->windowHandle()->frameMargins() : QMargins();
+  before.maximised = form->isMaximized();
+  before.readerSize = ReaderSizedWindow() ? form->size() : QSize();
   // From here on the window shows the picture scaled to fit, also while it grows to the screen.
   s.FullScreen = kTrue;
   SetClientSize(kFullScreenWidth, kFullScreenHeight);

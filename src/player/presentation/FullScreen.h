@@ -10,7 +10,8 @@
 // below it.
 
 // -1 enters full screen, 0 leaves it, any other value does nothing. Entering keeps the client
-// size and the window position and makes the client area 640 x 480; leaving brings both back.
+// size and the window position and makes the client area 640 x 480; leaving brings both back, and
+// the size the reader had given the window, or its maximised state.
 // The text area is not touched. Entering shows "失敗デス(T-T" when the window could not be made
 // full screen.
 void SwitchFullScreen(int on);

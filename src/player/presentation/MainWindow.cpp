@@ -59,11 +59,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   WindowCloseRequest();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  WindowResized(width(), height());
-  QWidget::resizeEvent(event);
-}
-
 void MainWindow::ChangeWindowSize(int width, int height) {
   ::ChangeWindowSize(width, height);
 }

@@ -19,5 +19,4 @@ class MainWindow : public QWidget, public PlayWindow {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 };

@@ -41,9 +41,11 @@ FrameMark PaceFrame(FrameMark mark, int frameMs) {
   const double scale = s.ScreenWidth > 0 && s.ScreenHeight > 0
                            ? (640 / s.ScreenWidth) * (480 / s.ScreenHeight)
                            : 1.0;
-  // The scale grows as the drawing size shrinks; a window of a few pixels would wait minutes.
-  constexpr double kLongestFrameMs = 100;
-  const double sleep = std::min(remaining * scale, kLongestFrameMs);
+  // The scale grows as the drawing size shrinks; a window of a few pixels would wait minutes. The
+  // scale may lengthen a frame up to 100 ms; a frame that asks for longer (slow text) keeps its
+  // own time.
+  constexpr double kLongestScaledFrameMs = 100;
+  const double sleep = std::min(remaining * scale, std::max(remaining, kLongestScaledFrameMs));
   const FrameMark end = now + std::chrono::duration_cast<FrameMark::duration>(
                                   std::chrono::duration<double, std::milli>(sleep));
   SleepUntil(end);

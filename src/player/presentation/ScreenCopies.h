@@ -21,7 +21,8 @@ void ShowPage();
 
 // Ends a frame that began at mark: sleeps what is left of frameMs, scaled by the drawing size,
 // then lets the window handle its events once. A frame therefore lasts at least frameMs times the
-// scale, and longer by what its drawing took beyond that; but no frame sleeps longer than 100 ms.
+// scale, and longer by what its drawing took beyond that; but the scale makes no frame sleep longer
+// than 100 ms or frameMs, whichever is more.
 // Returns the mark for a next frame: the moment the sleep ended when there was time left, so the
 // handling of events after it does not push that frame back; now when the frame ran late.
 FrameMark PaceFrame(FrameMark mark, int frameMs);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "player/engine/Commands.h"
 #include "player/engine/PlayWindow.h"
@@ -13,10 +14,12 @@
 namespace {
 
 bool playResizing = false;
-bool readerSized = false;
+// The size play last gave the window, as far as the window's limits let it; none before that.
+QSize playSize;
 
-// The window and every surface take the client size.
-void ResizeWindowAndSurfaces(int width, int height) {
+// Every surface takes the client size, and the window the window size (the client size unless
+// the reader's own size is given back).
+void ResizeWindowAndSurfaces(int width, int height, std::optional<QSize> windowSize = {}) {
   // A window needs at least one pixel each way.
   width = std::max(width, 1);
   height = std::max(height, 1);
@@ -25,10 +28,11 @@ void ResizeWindowAndSurfaces(int width, int height) {
   // then shown scaled in it.
   QWidget* form = PlayWidget();
   if (form != nullptr && State().FullScreen == 0) {
-    readerSized = false;
     playResizing = true;
-    form->resize(width, height);
+    form->resize(windowSize.value_or(QSize(width, height)));
     playResizing = false;
+    // What the window takes of the size, asked now: the window system may carry it out later.
+    playSize = QSize(width, height).expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
   }
   DisplaySurfaces& surfaces = Surfaces();
   for (Surface* surface :
@@ -49,18 +53,18 @@ void SetDrawingSize(int width, int height) {
 }  // namespace
 
 bool ReaderSizedWindow() {
-  return readerSized;
-}
-
-void WindowResized(int width, int height) {
-  const Surface& fore = Surfaces().Fore;
-  if (!playResizing && State().FullScreen == 0) {
-    readerSized = width != fore.Width() || height != fore.Height();
-  }
+  const QWidget* form = PlayWidget();
+  return form != nullptr && !playResizing && State().FullScreen == 0 && playSize.isValid() &&
+         form->size() != playSize;
 }
 
 void SetClientSize(int width, int height) {
   ResizeWindowAndSurfaces(width, height);
+  SetDrawingSize(width, height);
+}
+
+void SetClientSizeInReaderWindow(int width, int height, QSize windowSize) {
+  ResizeWindowAndSurfaces(width, height, windowSize);
   SetDrawingSize(width, height);
 }
 

@@ -1,6 +1,7 @@
 #include "player/reader/AutoSkip.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,13 @@ int autoDelayPercent = 100;
 bool skipUnread = false;
 // Counts the text waits, so that a delay that ends after its wait has ended does nothing.
 unsigned textWaits = 0;
+
+// The end of a text wait that auto or skip has in store: the timer runs out when the wait is to
+// end. While a page of the reader's is open the timer stands still and keeps what was left.
+QPointer<QTimer> pendingEnd;
+unsigned pendingWait = 0;
+int pauses = 0;
+int heldMs = -1;  // what was left of the pending end when a page opened; -1 for none
 
 // The line whose text wait play stands in.
 int WaitingLine() {
@@ -43,15 +51,29 @@ bool SkipsThisLine() {
          (s.PrintingText == 0 || skipUnread || IsLineRead(s.ScriptName, WaitingLine()));
 }
 
-// Auto ends the text wait play stands in once its delay has passed, unless that wait has ended.
+// Ends the text wait play stands in after ms milliseconds, unless that wait has ended or auto and
+// skip are off by then; at once when ms is 0 and no page is open.
+void EndTextWaitAfter(int ms) {
+  pendingWait = textWaits;
+  if (pauses > 0) {
+    heldMs = ms;
+  } else if (ms == 0) {
+    EndTextWait();
+  } else if (pendingEnd) {
+    pendingEnd->start(ms);
+  }
+}
+
+void PendingEndArrives() {
+  if (mode != Advance::Off && pendingWait == textWaits && IsTextWait(CurrentWait())) {
+    EndTextWait();
+  }
+}
+
+// Auto ends the text wait play stands in once its delay has passed.
 void StartAutoDelay() {
-  const unsigned wait = textWaits;
   const int length = static_cast<int>(State().ScriptLines[WaitingLine()].size());
-  QTimer::singleShot(AutoDelayMs(length), [wait] {
-    if (mode == Advance::Auto && wait == textWaits && IsTextWait(CurrentWait())) {
-      EndTextWait();
-    }
-  });
+  EndTextWaitAfter(AutoDelayMs(length));
 }
 
 // A text wait begins. The wait after a line remembers the line as read, after skip has looked
@@ -65,7 +87,7 @@ void TextWaitBegins(WaitKind kind) {
   }
   if (mode == Advance::Skip) {
     if (read || skipUnread) {
-      EndTextWait();
+      EndTextWaitAfter(0);
     } else {
       mode = Advance::Off;
     }
@@ -98,6 +120,9 @@ class ClickStops : public QObject {
 }  // namespace
 
 void InstallAutoSkip(QWidget* window) {
+  pendingEnd = new QTimer(window);
+  pendingEnd->setSingleShot(true);
+  QObject::connect(pendingEnd, &QTimer::timeout, PendingEndArrives);
   SetWaitListener(WaitChanged);
   SetReaderSkipTest(SkipsThisLine);
   window->installEventFilter(new ClickStops(window));
@@ -112,7 +137,7 @@ void ToggleAdvance(Advance wanted) {
   // The text wait that runs now was read when it began.
   if (IsTextWait(CurrentWait())) {
     if (mode == Advance::Skip) {
-      EndTextWait();
+      EndTextWaitAfter(0);
     } else if (mode == Advance::Auto) {
       StartAutoDelay();
     }
@@ -129,4 +154,20 @@ void SetAutoDelayPercent(int percent) {
 
 void SetSkipUnread(bool unread) {
   skipUnread = unread;
+}
+
+AdvancePause::AdvancePause() {
+  if (pauses++ == 0 && pendingEnd && pendingEnd->isActive()) {
+    heldMs = pendingEnd->remainingTime();
+    pendingEnd->stop();
+  }
+}
+
+AdvancePause::~AdvancePause() {
+  if (--pauses == 0 && heldMs >= 0) {
+    if (pendingEnd) {
+      pendingEnd->start(heldMs);
+    }
+    heldMs = -1;
+  }
 }

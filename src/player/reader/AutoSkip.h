@@ -25,3 +25,14 @@ void SetAutoDelayPercent(int percent);
 
 // Whether skip runs through unread lines too (false unless set).
 void SetSkipUnread(bool unread);
+
+// While one lives (a page of the reader's is open over play), auto and skip stand still: the
+// delay that auto has begun keeps what is left of it and runs on from there when the last pause
+// ends, and a wait that skip would end ends only then.
+class AdvancePause {
+ public:
+  AdvancePause();
+  ~AdvancePause();
+  AdvancePause(const AdvancePause&) = delete;
+  AdvancePause& operator=(const AdvancePause&) = delete;
+};

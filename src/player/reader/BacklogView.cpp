@@ -56,6 +56,9 @@ void BacklogView::Open() {
   QPainter painter(&dimmed_);
   painter.fillRect(dimmed_.rect(), QColor(0, 0, 0, kDimAlpha));
   painter.end();
+  if (!pause_) {
+    pause_.emplace();
+  }
   text_->setPlainText(BacklogText());
   Arrange();
   show();
@@ -65,6 +68,7 @@ void BacklogView::Open() {
 }
 
 void BacklogView::Close() {
+  pause_.reset();
   hide();
   parentWidget()->setFocus();
 }

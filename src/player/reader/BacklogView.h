@@ -2,13 +2,16 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
+
+#include "player/reader/AutoSkip.h"
 
 class QTextBrowser;
 
 // The backlog: the words of the last pages over a dimmed picture of the screen, scrollable. It
 // lies over the whole play window and takes every key and click while it is open, so play waits
-// exactly where it was: Esc, a click outside the words or the wheel turned down past their end
-// close it again.
+// exactly where it was, auto and skip standing still: Esc, a click outside the words or the wheel
+// turned down past their end close it again.
 class BacklogView : public QWidget {
  public:
   explicit BacklogView(QWidget* window);
@@ -30,4 +33,5 @@ class BacklogView : public QWidget {
 
   QTextBrowser* text_;
   QImage dimmed_;
+  std::optional<AdvancePause> pause_;
 };

@@ -1,5 +1,6 @@
 #include "player/reader/ReaderBar.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -10,7 +11,10 @@
 namespace {
 
 // The row of buttons: it keeps itself at the right end of the bar, as high as the bar, and asks
-// each button whether it can be used whenever the bar comes up.
+// each button whether it can be used whenever the bar comes up and, while the bar is up, each time
+// play hands the window's thread to its events (it waits, or yields between frames). Play changes
+// its state inside commands, between events, so that is when a button can have become usable or
+// not and a mode switched off (skip at an unread line).
 class ButtonRow : public QWidget {
  public:
   ButtonRow(QWidget* bar, const std::vector<ReaderButton>& buttons)
@@ -35,6 +39,11 @@ class ButtonRow : public QWidget {
       controls_.push_back(control);
     }
     bar->installEventFilter(this);
+    // Depending on the kind of event loop, a round of events begins with one signal or the other.
+    if (const auto* dispatcher = QAbstractEventDispatcher::instance()) {
+      connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ButtonRow::RefreshShown);
+      connect(dispatcher, &QAbstractEventDispatcher::awake, this, &ButtonRow::RefreshShown);
+    }
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -68,6 +77,12 @@ class ButtonRow : public QWidget {
       if (buttons_[i].checked) {
         controls_[i]->setChecked(buttons_[i].checked());
       }
+    }
+  }
+
+  void RefreshShown() {
+    if (isVisible()) {
+      Refresh();
     }
   }
 

@@ -11,7 +11,7 @@ class QWidget;
 // its meaning.
 
 // One button: its label, what a click does, and whether it can be used now (asked each time
-// the bar comes up).
+// the bar comes up, and again whenever play may have changed while it is up).
 struct ReaderButton {
   QString label;
   std::function<void()> run;

@@ -55,12 +55,19 @@ class WheelOpensBacklog : public QObject {
   BacklogView* backlog_;
 };
 
+// Shows a page of the reader's until it is closed; auto, skip and their delays stand still
+// meanwhile.
+int OpenPage(QDialog& page) {
+  const AdvancePause pause;
+  return page.exec();
+}
+
 void SaveDialog(QWidget* window) {
   if (!AtResumableWait()) {
     return;
   }
   SlotPage page(window, TakeSnapshot(window));
-  page.exec();
+  OpenPage(page);
 }
 
 // A load ends the wait play stands in: play goes on from the loaded point instead.
@@ -69,7 +76,7 @@ void LoadDialog(QWidget* window) {
     return;
   }
   SlotPage page(window, std::nullopt);
-  if (page.exec() != QDialog::Accepted || !page.Loaded()) {
+  if (OpenPage(page) != QDialog::Accepted || !page.Loaded()) {
     return;
   }
   const PlaySnapshot loaded = *page.Loaded();
@@ -82,7 +89,7 @@ void LoadDialog(QWidget* window) {
 // The settings page; OK keeps the settings for the novel and makes play follow them at once.
 void SettingsPage(QWidget* window) {
   SettingsDialog dialog(window, LoadReaderSettings());
-  if (dialog.exec() != QDialog::Accepted) {
+  if (OpenPage(dialog) != QDialog::Accepted) {
     return;
   }
   const ReaderSettings chosen = dialog.Chosen();

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "player/reader/PageRoom.h"
+
 SettingsDialog::SettingsDialog(QWidget* parent, const ReaderSettings& settings) : QDialog(parent) {
   setWindowTitle(QStringLiteral("設定"));
   setObjectName(QStringLiteral("Settings"));
@@ -33,6 +35,10 @@ SettingsDialog::SettingsDialog(QWidget* parent, const ReaderSettings& settings) 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
+  // Where the screen has no room for the labels beside the controls, each stands above its own.
+  if (sizeHint().width() > PageRoom(parent).width()) {
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+  }
 }
 
 QSlider* SettingsDialog::AddSlider(const QString& label, const char* name, int lowest, int highest,

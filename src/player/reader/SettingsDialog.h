@@ -10,7 +10,7 @@ class QSlider;
 
 // The reader's settings (設定): text speed, auto's delay, music and sound volume, full screen
 // and whether skip runs through unread text too. OK keeps them for the novel and makes play
-// follow them.
+// follow them. On a narrow screen the labels stand above their controls.
 class SettingsDialog : public QDialog {
  public:
   SettingsDialog(QWidget* parent, const ReaderSettings& settings);

@@ -9,13 +9,25 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/Messages.h"
+#include "player/reader/PageRoom.h"
 #include "player/reader/SaveSlots.h"
 
 namespace {
 
 constexpr int kPages = kSlotCount / SlotPage::kSlotsPerPage;
+
+// The room beside a slot's picture for its number, date and words, in pixels at full size.
+constexpr int kSlotTextWidth = 230;
+
+// The width of a page's button at full size, and the least that still shows its number.
+constexpr int kPageButtonWidth = 36;
+constexpr int kSmallestPageButtonWidth = 24;
+
+// The smallest scale of the slots, where their words still can be read.
+constexpr double kSmallestSlotScale = 0.4;
 
 // The picture of a slot without a saved point: a dark frame.
 QPixmap EmptyThumbnail() {
@@ -50,7 +62,6 @@ SlotPage::SlotPage(QWidget* parent, std::optional<PlaySnapshot> toSave)
     auto* button = new QPushButton(QString::number(page + 1), this);
     button->setObjectName(QStringLiteral("Page%1").arg(page + 1));
     button->setCheckable(true);
-    button->setFixedWidth(36);
     pages_->addButton(button, page);
     pageRow->addWidget(button);
   }
@@ -62,8 +73,6 @@ SlotPage::SlotPage(QWidget* parent, std::optional<PlaySnapshot> toSave)
   for (int i = 0; i < kSlotsPerPage; ++i) {
     auto* slot = new QToolButton(this);
     slot->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    slot->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
-    slot->setFixedSize(kThumbnailWidth + 230, kThumbnailHeight + 12);
     slot->setAutoRaise(false);
     grid->addWidget(slot, i / 2, i % 2);
     connect(slot, &QToolButton::clicked, this,
@@ -77,7 +86,26 @@ SlotPage::SlotPage(QWidget* parent, std::optional<PlaySnapshot> toSave)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
+  FitSlots(PageRoom(parent));
   ShowPage(0);
+}
+
+void SlotPage::FitSlots(QSize room) {
+  for (double scale = 1;; scale -= 0.05) {
+    for (QToolButton* slot : slots_) {
+      slot->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight) * scale);
+      slot->setFixedSize(QSize(kThumbnailWidth + kSlotTextWidth, kThumbnailHeight + 12) * scale);
+    }
+    for (QAbstractButton* page : pages_->buttons()) {
+      page->setFixedWidth(std::max(kSmallestPageButtonWidth, qRound(kPageButtonWidth * scale)));
+    }
+    layout()->invalidate();
+    const QSize needed = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    if ((needed.width() <= room.width() && needed.height() <= room.height()) ||
+        scale <= kSmallestSlotScale) {
+      return;
+    }
+  }
 }
 
 void SlotPage::ShowPage(int page) {

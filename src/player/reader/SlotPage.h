@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,8 @@ class QToolButton;
 // The slot page: pages of six save slots, each with a small picture of the screen, the date and
 // the first words of the page. To save, a click writes the point play stands at into the slot
 // (asking first when it holds one already); to load, a click reads the slot, and a damaged slot
-// says so while the others stay usable.
+// says so while the others stay usable. Where the screen has no room for the page, its slots and
+// their pictures are smaller.
 class SlotPage : public QDialog {
  public:
   // Saving the snapshot, or loading when it is nothing.
@@ -24,6 +26,9 @@ class SlotPage : public QDialog {
   static constexpr int kSlotsPerPage = 6;
 
  private:
+  // Sizes the slots and the pages' buttons to the largest scale (up to their full size) at which
+  // the page fits the room.
+  void FitSlots(QSize room);
   void ShowPage(int page);
   void ChooseSlot(int n);
 

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "player/engine/MainLoop.h"
+#include "player/engine/PlayPhase.h"
 #include "player/interaction/InteractionFixture.h"
 
 namespace {
@@ -66,6 +67,33 @@ TEST_F(CloseTest, ExitBarWithoutCloseLineEndsThePlayer) {
               }),
               testing::ExitedWithCode(0), "");
   EXPECT_FALSE(TemporaryFilesLeft());
+}
+
+// After a script error stopped play, the window stays open; closing it by its close box or by
+// the exit bar ends the player with the error's status, whether or not a close line was set.
+TEST_F(CloseTest, EveryCloseAfterAScriptErrorExitsWithOne) {
+  auto* label = Window()->findChild<QLabel*>("Label1");
+  const std::vector<std::pair<const char*, std::function<void()>>> closes = {
+      {"close box", [&] { Window()->close(); }},
+      {"exit bar",
+       [&] {
+         MovePointer(QPoint(20, 4));
+         MovePointer(QPoint(20, 5));
+         QTest::mouseClick(label, Qt::LeftButton);
+       }},
+  };
+  for (const auto& [name, close] : closes) {
+    for (const int16_t closeLine : {0, 2}) {
+      EXPECT_EXIT(
+          {
+            State().JumpAtCloseLine = closeLine;
+            SetPlayPhase(PlayPhase::Stopped);
+            close();
+          },
+          testing::ExitedWithCode(kScriptErrorStatus), "")
+          << name << " with close line " << closeLine;
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <QScreen>
+
+#include "platform/Events.h"
 #include "player/engine/MainLoop.h"
 #include "player/interaction/InWindowChoice.h"
 #include "player/presentation/FullScreen.h"
@@ -18,7 +21,84 @@ class ResizeTest : public ReaderTest {
     }
   }
   QImage Screen() { return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // Alt+Enter, as the reader switches full screen.
+  void AltEnter() { Key(Qt::Key_Return, Qt::AltModifier); }
+
+  // Maximises the window; where no window manager gives it the screen's room (offscreen), the
+  // test does so.
+  void Maximise() {
+    Window()->showMaximized();
+    AwaitWindowSystem([this] { return Window()->isMaximized(); }, 2000);
+    ASSERT_TRUE(Window()->isMaximized());
+    const QRect room = Window()->screen()->availableGeometry();
+    if (Window()->size() != room.size()) {
+      Window()->setGeometry(room);
+    }
+  }
+
+  // The strip and the bar lie over the top edge of the picture as the window shows it, scaled
+  // with it; the pointer at the right end of that edge brings the bar up there, its buttons at
+  // its right end.
+  void ExpectBarOverTheShownPicture(const char* window) {
+    const QRect shown = PictureRect(Window()->size(), QSize(640, 480));
+    const double scale = shown.width() / 640.0;
+    auto* strip = Window()->findChild<QWidget*>("Image2");
+    auto* bar = Window()->findChild<QWidget*>("Image1");
+    EXPECT_EQ(strip->pos(), shown.topLeft()) << window;
+    EXPECT_EQ(bar->pos(), shown.topLeft()) << window;
+    EXPECT_NEAR(strip->width(), shown.width(), 1) << window;
+    EXPECT_NEAR(bar->width(), 641 * scale, 1) << window;
+    EXPECT_NEAR(strip->height(), 16 * scale, 1) << window;
+    MovePointer(shown.center());
+    EXPECT_FALSE(bar->isVisible()) << window;
+    const QPoint rightEnd = shown.topLeft() + QPoint(shown.width() - 10, 2);
+    MovePointer(rightEnd);
+    MovePointer(rightEnd + QPoint(1, 0));
+    EXPECT_TRUE(bar->isVisible()) << window;
+    auto* row = bar->findChild<QWidget*>("ReaderBar");
+    EXPECT_EQ(row->geometry().right(), bar->width() - 1) << window;
+  }
 };
+
+TEST_F(ResizeTest, TheBarFollowsThePictureAsTheWindowShowsIt) {
+  const std::vector<std::pair<const char*, std::function<void()>>> windows = {
+      {"900 x 700", [&] { Window()->resize(900, 700); }},
+      {"1400 x 960", [&] { Window()->resize(1400, 960); }},
+      {"maximised", [&] { Maximise(); }},
+      {"full screen", [&] { AltEnter(); }},
+  };
+  for (const auto& [name, reshape] : windows) {
+    reshape();
+    ASSERT_NE(Window()->size(), QSize(640, 480)) << name;
+    ExpectBarOverTheShownPicture(name);
+    if (State().FullScreen != 0) {
+      AltEnter();
+    }
+    Window()->showNormal();
+    ChangeWindowSize(640, 480);
+  }
+  ExpectBarOverTheShownPicture("640 x 480");
+}
+
+// Alt+Enter twice gives the window back as the reader had resized and placed it, twice over.
+TEST_F(ResizeTest, LeavingFullScreenGivesBackTheWindowTheReaderHad) {
+  Window()->resize(900, 700);
+  Window()->move(30, 20);
+  const QPoint place = Window()->pos();
+  for (int round = 0; round < 2; ++round) {
+    AltEnter();
+    ASSERT_EQ(State().FullScreen, kTrue);
+    EXPECT_EQ(Window()->geometry(), Window()->screen()->geometry());
+    AltEnter();
+    ASSERT_EQ(State().FullScreen, 0);
+    EXPECT_EQ(Window()->size(), QSize(900, 700)) << round;
+    EXPECT_EQ(Window()->pos(), place) << round;
+    EXPECT_TRUE(ReaderSizedWindow());
+    EXPECT_EQ(Surfaces().Fore.Image().size(), QSize(640, 480));
+    EXPECT_EQ(PictureRect(Window()->size(), QSize(640, 480)), QRect(0, 12, 900, 675));
+  }
+}
 
 TEST_F(ResizeTest, AResizedWindowShowsThePictureScaledWithItsAspectAndBlackBorders) {
   Checker();

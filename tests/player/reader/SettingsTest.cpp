@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSlider>
 
@@ -111,6 +112,37 @@ TEST_F(SettingsTest, SkipUnreadRunsToTheChoice) {
          Key(Qt::Key_Return);
        }});
   EXPECT_EQ(steps, 2);
+}
+
+// A slow text speed chosen on the settings page: every character of step-by-step text takes
+// about as long as chosen (the drawing size shortens it by 3 %), also beyond a tenth of a second.
+TEST_F(SettingsTest, SlowTextSpeedsTakeTheirTimeForEveryCharacter) {
+  // Eight characters.
+  WriteScript("top.txt", {"<StepText:1:>", QStringLiteral("八文字の言葉です"), "<Jump to:5000:>"});
+  for (const int speed : {150, 200}) {
+    AnswerModal([speed](QWidget* dialog) {
+      dialog->findChild<QSlider*>("TextSpeed")->setValue(speed);
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                        Qt::LeftButton);
+    });
+    ClickButton(QStringLiteral("設定"));
+    ASSERT_EQ(LoadReaderSettings().textSpeedMs, speed);
+    QElapsedTimer printing;
+    qint64 printedIn = -1;
+    const int steps = RunAtWaits(
+        [&] {
+          EXPECT_EQ(LoadFirstScript(QStringLiteral("top.txt")), QString());
+          printing.start();
+          RunPlay();
+        },
+        {[&] {
+          printedIn = printing.elapsed();
+          Click(Qt::LeftButton);
+        }});
+    EXPECT_EQ(steps, 1);
+    EXPECT_GE(printedIn, 8 * speed * 0.9) << speed;
+    EXPECT_LE(printedIn, 8 * speed + 2000) << speed;
+  }
 }
 
 }  // namespace
