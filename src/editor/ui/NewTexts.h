@@ -28,11 +28,12 @@ QString StartNewProject(EditorState& state, const QString& projectPath, const QS
 // Makes a new novel whose project file is projectPath: "top.txt" and "black.gif" in the project
 // file's folder, and the project file listing them. The folder must exist; the editor's data
 // files must be there, or nothing is written; an existing "top.txt" or "black.gif" is replaced
-// only when the user says so. Returns true when the project file was written; every failure has
-// been told to the user.
+// only when the user says so; a cancelled wizard writes nothing. Returns true when the project
+// file was written; every failure has been told to the user.
 bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
                   NewTextKind kind);
 
 // Makes the new text file name in the project folder and adds it to the project. Returns false,
-// after telling the user why, when the name is taken or refused or the file cannot be written.
+// after telling the user why, when the name is taken or refused or the file cannot be written;
+// false without a word, and nothing written, when the wizard is cancelled.
 bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, NewTextKind kind);
