@@ -69,7 +69,9 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   text1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  new ScriptHighlighter(text1_->document());
+  highlighter_ = new ScriptHighlighter(text1_->document());
+  connect(text1_, &QPlainTextEdit::updateRequest, highlighter_,
+          [this] { highlighter_->ColourView(text1_); });
 
   list1_ = new QListView(split_);
   split_->setSizes({Px(6375), kListWidth});

@@ -18,6 +18,7 @@
 #include "editor/ui/NewTexts.h"
 #include "editor/ui/PictureFiles.h"
 #include "editor/ui/ScriptCheckPanel.h"
+#include "editor/ui/ScriptHighlighter.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
@@ -104,12 +105,12 @@ void EditingWindow::ShowText(const QString& path, const QString& text) {
   deletedOnDisk_ = false;
   WatchOpenFile();
   text1_->setEnabled(true);
-  text1_->setPlainText(text);
+  highlighter_->SetText(text1_, text);
   text1_->document()->setModified(false);
   if (const std::optional<QString> copy = NewerRecoveryCopy(path)) {
     if (AskYesNo(this, QStringLiteral("復元しますか？"), path)) {
       // The restored edits are unsaved edits again, kept in the copy until saved or discarded.
-      text1_->setPlainText(*copy);
+      highlighter_->SetText(text1_, *copy);
       text1_->document()->setModified(true);
     } else {
       RemoveRecoveryCopy(path);
