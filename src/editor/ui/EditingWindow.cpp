@@ -192,6 +192,24 @@ void EditingWindow::BuildMenus() {
     }
   });
   connect(checkPanel_, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
+  // The findings follow the script: unsaved edits make them stale, and once the text is as it is
+  // on disk again (saved, reverted, undone) the scripts are checked again, after the event at
+  // hand (a click on a finding may be what saved the text; its row stays until it is handled).
+  connect(text1_->document(), &QTextDocument::modificationChanged, checkPanel_,
+          [this](bool modified) {
+            if (checkPanel_->isHidden()) {
+              return;
+            }
+            if (modified) {
+              checkPanel_->MarkStale();
+            } else {
+              QTimer::singleShot(0, checkPanel_, [this] {
+                if (!checkPanel_->isHidden()) {
+                  checkPanel_->Check(state_);
+                }
+              });
+            }
+          });
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);
