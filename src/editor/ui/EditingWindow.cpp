@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -48,6 +50,7 @@ QStringList LocalFiles(const QMimeData* data) {
 EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
     : state_(state), startDialog_(startDialog) {
   resize(Px(8685), Px(6495));
+  RestoreWindowSize();
   auto* client = new QWidget(this);
   setCentralWidget(client);
 
@@ -310,6 +313,29 @@ void EditingWindow::ChooseEditorFont() {
   LoadEditorFont();
 }
 
+void EditingWindow::RestoreWindowSize() {
+  const EditorWindowRecord record = ReadEditorWindow();
+  if (record.width > 0) {
+    // A size kept on a larger screen is cut to the screen the window opens on now.
+    QSize size(record.width, record.height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      size = size.boundedTo(screen->availableSize());
+    }
+    resize(size);
+  }
+  if (record.maximized) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void EditingWindow::KeepWindowSize() {
+  // A maximised window keeps the size it comes back to when it is no longer maximised.
+  const bool maximized = isMaximized();
+  const QSize size =
+      maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
+  WriteEditorWindow({size.width(), size.height(), maximized});
+}
+
 void EditingWindow::closeEvent(QCloseEvent* event) {
   // Closing the last window ends the program. On the way out the project file is saved, after
   // the open text's changes are settled; a program ended from the start dialog saves nothing.
@@ -320,6 +346,7 @@ void EditingWindow::closeEvent(QCloseEvent* event) {
     }
     SaveProjectFile();
   }
+  KeepWindowSize();
   event->accept();
 }
 

@@ -116,6 +116,9 @@ class EditingWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildStatusBar();
+  // The size and maximised state of the window when it was last closed, from the settings store.
+  void RestoreWindowSize();
+  void KeepWindowSize();
   void LayOut();
   void PlaceListAndPicture();
   void UpdateCaption();

@@ -287,7 +287,7 @@ bool EditingWindow::OpenTextRow(const QString& row) {
 }
 
 void EditingWindow::CaptionProjectAndFile() {
-  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
+  caption_ = QStringLiteral("ZUNTAノベルエディタ ") + state_.ProjectPath + QStringLiteral(" - ") +
              state_.CurrentFile;
   UpdateCaption();
 }
@@ -429,8 +429,7 @@ void EditingWindow::BackToStart() {
     close();
     return;
   }
-  caption_ = kFreshCaption;  // the caption named the project left behind
-  checkPanel_->Clear();      // its findings were about the project left behind
+  checkPanel_->Clear();  // its findings were about the project left behind
   RebuildList();
   CloseText();
   const ResolvedPath top = ProjectFilePath(state_, QStringLiteral("top.txt"));
@@ -438,8 +437,11 @@ void EditingWindow::BackToStart() {
     const TextFileRead read = ReadTextFile(state_, top.path);
     if (read.opened) {
       ShowText(top.path, read.text);
+      SelectRowOf(QStringLiteral("top.txt"));
     } else {
       Inform(this, QMessageBox::Warning, read.error);
     }
   }
+  // The caption names the project now open, and its script when one opened.
+  CaptionProjectAndFile();
 }
