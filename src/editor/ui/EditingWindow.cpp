@@ -22,6 +22,7 @@
 #include "editor/ui/ReplaceDialog.h"
 #include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/ScriptHighlighter.h"
+#include "editor/ui/ScriptSwitching.h"
 #include "editor/ui/TextSearch.h"
 #include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
@@ -133,23 +134,31 @@ void EditingWindow::BuildMenus() {
   menuSave_ = file->addAction(QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
                               [this] { SaveOpenText(); });
   menuResume_ = file->addAction(QStringLiteral("保存前に復帰(&R)"), this, &EditingWindow::Revert);
+  file->addSeparator();
+  AddScriptSwitching(file, *this);
+  file->addSeparator();
   menuExit_ = file->addAction(QStringLiteral("終了(&X)"), this, &EditingWindow::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  // The text box's own keys do these in the text; the entries do them from anywhere.
   const struct {
     const char* caption;
     void (QPlainTextEdit::*action)();
-  } keys[] = {{"元に戻す", &QPlainTextEdit::undo},
-              {"コピー", &QPlainTextEdit::copy},
-              {"切り取り", &QPlainTextEdit::cut},
-              {"張り付け", &QPlainTextEdit::paste}};
+    QKeySequence shown;
+  } keys[] = {{"元に戻す", &QPlainTextEdit::undo, {}},
+              {"やり直す", &QPlainTextEdit::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+              {"コピー", &QPlainTextEdit::copy, {}},
+              {"切り取り", &QPlainTextEdit::cut, {}},
+              {"張り付け", &QPlainTextEdit::paste, {}}};
   for (const auto& key : keys) {
-    edit->addAction(QString::fromUtf8(key.caption), this, [this, action = key.action] {
-      if (text1_->isEnabled()) {
-        text1_->setFocus();
-        (text1_->*action)();
-      }
-    });
+    QAction* entry =
+        edit->addAction(QString::fromUtf8(key.caption), this, [this, action = key.action] {
+          if (text1_->isEnabled()) {
+            text1_->setFocus();
+            (text1_->*action)();
+          }
+        });
+    entry->setShortcut(key.shown);
   }
   menuFind_ = edit->addAction(QStringLiteral("検索(&F)"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
                               &EditingWindow::AskFind);
