@@ -1,7 +1,9 @@
 // The editor: opening a 5000-line script in the editing window with its highlighting and line
 // numbers, a key typed at the end of that script, a command typed in its middle with completion
 // offering and narrowing the commands (wrapping off and on), and RebuildFileList on a project file
-// of 10000 names.
+// of 10000 names. Opening a 20000-line script of 1.1 MB: the time the window is held by the open
+// itself, and the longest single hold while its lines are coloured after it (each under 100 ms,
+// so the window never freezes); a key typed at the end of a line of 5000 characters.
 // (The start dialog's time from exec to the screen is measured by start-dialog.sh.)
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -20,19 +24,25 @@
 #include "common/Files.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/ui/EditingWindow.h"
+#include "editor/ui/ScriptHighlighter.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
 
-// A script of 5000 lines of every kind: commands, placeholders, comments, labels, text.
-std::string LongScript() {
+// A script of lines of every kind: commands, placeholders, comments, labels, text; each line
+// padded with text to at least width characters.
+std::string LongScript(int lines = 5000, int width = 0) {
   const char* const kinds[] = {
       "<Image Load:bg%1.gif:>",     "<SetFlag:%1:%Flag09%:>", "//%1 番目の場面", "//9%1",
       "これは %1 行目の文章です。", "<Image Update:3:>",      "<Wait Keys>",     "<Unknown %1>"};
   QString text;
-  for (int i = 0; i < 5000; ++i) {
-    text += QString::fromUtf8(kinds[i % 8]).replace(QStringLiteral("%1"), QString::number(i)) +
-            QStringLiteral("\r\n");
+  for (int i = 0; i < lines; ++i) {
+    QString line =
+        QString::fromUtf8(kinds[i % 8]).replace(QStringLiteral("%1"), QString::number(i));
+    if (line.size() < width) {
+      line += QString(width - line.size(), u'a');
+    }
+    text += line + QStringLiteral("\r\n");
   }
   return EncodeCp932(text);
 }
@@ -40,12 +50,12 @@ std::string LongScript() {
 // A project of one long script in a temporary folder, and the editing window on it, shown.
 class ScriptWindow {
  public:
-  ScriptWindow() {
+  explicit ScriptWindow(const std::string& script = LongScript()) {
     QStandardPaths::setTestModeEnabled(true);
     const QString folder = folder_.path() + u'/';
     const std::string project = "Bench.EXE\r\n" + folder.toStdString() + "\r\nlong.txt\r\n";
     if (!WriteWholeFile(folder + QStringLiteral("p.QRX"), project).isEmpty() ||
-        !WriteWholeFile(folder + QStringLiteral("long.txt"), LongScript()).isEmpty() ||
+        !WriteWholeFile(folder + QStringLiteral("long.txt"), script).isEmpty() ||
         !LoadProject(state_, folder + QStringLiteral("p.QRX"))) {
       std::abort();
     }
@@ -142,6 +152,69 @@ BENCHMARK(BM_CommandTypedWithCompletionIn5000Lines)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
+
+// 20000 lines of 55 characters: 1.1 MB.
+std::string ScriptOf20000Lines() {
+  return LongScript(20000, 53);
+}
+
+// The open itself, up to the window's next look at its events.
+void BM_OpenScriptOf20000Lines(benchmark::State& state) {
+  ScriptWindow window(ScriptOf20000Lines());
+  for (auto _ : state) {
+    window.Open();
+  }
+  if (window.Window().Text1()->document()->blockCount() != 20000) {
+    state.SkipWithError("the script did not open");
+  }
+}
+BENCHMARK(BM_OpenScriptOf20000Lines)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// After the open, the lines are coloured between the window's events: the time measured is the
+// longest the window is held at once (the longest look at its events) until every line is.
+void BM_LongestHoldWhileColouring20000Lines(benchmark::State& state) {
+  ScriptWindow window(ScriptOf20000Lines());
+  ScriptHighlighter* highlighter = window.Window().Highlighter();
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.Open();
+    state.ResumeTiming();
+    double longest = 0;
+    while (highlighter->Pending()) {
+      const auto start = std::chrono::steady_clock::now();
+      QCoreApplication::processEvents();
+      longest = std::max(
+          longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetIterationTime(longest);
+  }
+}
+BENCHMARK(BM_LongestHoldWhileColouring20000Lines)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
+
+void BM_KeyTypedAtTheEndOfA5000CharacterLine(benchmark::State& state) {
+  ScriptWindow window(EncodeCp932(QStringLiteral("<SetCaption:") + QString(4986, u'あ') +
+                                  QStringLiteral(":>\r\n")));
+  window.Open();
+  QPlainTextEdit* text = window.Window().Text1();
+  text->setFocus();
+  QTextCursor end(text->document()->firstBlock());
+  end.movePosition(QTextCursor::EndOfBlock);
+  text->setTextCursor(end);
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(text, &press);
+    QApplication::sendEvent(text, &release);
+    QCoreApplication::processEvents();
+  }
+  if (text->document()->firstBlock().length() <= 5000) {
+    state.SkipWithError("the key did not arrive");
+  }
+}
+BENCHMARK(BM_KeyTypedAtTheEndOfA5000CharacterLine)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_RebuildFileListOf10000Names(benchmark::State& state) {
   QStandardPaths::setTestModeEnabled(true);

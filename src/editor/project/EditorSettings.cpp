@@ -171,3 +171,22 @@ void WriteEditorView(const EditorViewRecord& view) {
   Write({{QStringLiteral("View/LineNumbers"), text(view.lineNumbers)},
          {QStringLiteral("View/WordWrap"), text(view.wordWrap)}});
 }
+
+EditorWindowRecord ReadEditorWindow() {
+  const QStringList values = Read({QStringLiteral("Window/Width"), QStringLiteral("Window/Height"),
+                                   QStringLiteral("Window/Maximized")});
+  EditorWindowRecord record{values[0].toInt(), values[1].toInt(), values[2] == QLatin1String("1")};
+  // A size that is not two whole positive numbers is no size at all.
+  if (record.width <= 0 || record.height <= 0) {
+    record.width = 0;
+    record.height = 0;
+  }
+  return record;
+}
+
+void WriteEditorWindow(const EditorWindowRecord& window) {
+  Write({{QStringLiteral("Window/Width"), QString::number(window.width)},
+         {QStringLiteral("Window/Height"), QString::number(window.height)},
+         {QStringLiteral("Window/Maximized"),
+          window.maximized ? QStringLiteral("1") : QStringLiteral("0")}});
+}

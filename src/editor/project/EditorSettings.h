@@ -5,10 +5,11 @@
 
 // The editor's records in the per-user settings store (application "ZUNTANEDII"): the last
 // project ("ContinuingFile", "Name"), the projects opened recently ("RecentProjects", "1" to
-// "10"), the editor font ("Font", "Name" and "Size") and the view of the text ("View",
-// "LineNumbers" and "WordWrap"). Absent
-// records read as the empty text. A record is written through a copy of the store's file that is
-// read back before it replaces the file, so a full disk keeps the earlier records.
+// "10"), the editor font ("Font", "Name" and "Size"), the view of the text ("View",
+// "LineNumbers" and "WordWrap") and the editing window's size ("Window", "Width", "Height" and
+// "Maximized"). Absent records read as the empty text. A record is written through a copy of the
+// store's file that is read back before it replaces the file, so a full disk keeps the earlier
+// records.
 
 // Why the store cannot be used: one of its files is not a regular file (a FIFO would block the
 // editor for ever), named in the message. Empty when it can; otherwise every record reads as the
@@ -45,3 +46,14 @@ struct EditorViewRecord {
 
 EditorViewRecord ReadEditorView();
 void WriteEditorView(const EditorViewRecord& view);
+
+// The editing window's size in pixels as it was last closed, and whether it was maximised then
+// (the size is the one it had before it was maximised). A size of 0 means none is remembered.
+struct EditorWindowRecord {
+  int width = 0;
+  int height = 0;
+  bool maximized = false;
+};
+
+EditorWindowRecord ReadEditorWindow();
+void WriteEditorWindow(const EditorWindowRecord& window);

@@ -11,6 +11,8 @@ struct Template {
   const char* line;
 };
 
+// Within a menu every access letter "(&X)" is its own, so that the letter chooses the entry at
+// once.
 const Template kGeneral[] = {
     {"ファイル切り替え(&H)", "<File Change to:ファイル名を指定してください:0:>"},
     {"キャプション変更(&C)", "<SetCaption :キャプションを設定してください。:>"},
@@ -21,15 +23,15 @@ const Template kGeneral[] = {
     {"ロード(&L)", "<Load:ファイル名:>"},
     {"デフォルト付きで文字入力(&D)",
      "<SetStringsWithDefault :変数番号:キャプション:メッセージ:デフォルト:>"},
-    {"文字入力(&S)", "<SetStrings :変数番号:キャプション:メッセージ:>"},
+    {"文字入力(&I)", "<SetStrings :変数番号:キャプション:メッセージ:>"},
     {"ジャンプ(&J)", "<Jump to :ジャンプ先の行数:>"},
-    {"選択ウィンドウ(&S)",
+    {"選択ウィンドウ(&E)",
      "<Select :選択肢の数（5まで）:選択肢１:選択肢1の場合のジャンプ先:選択肢２……:>"},
     {"フラグによってジャンプ", "<JumpByFlag:フラグ番号:値:Yes時ジャンプ:No時ジャンプ:>"},
-    {"マウスバッファによってジャンプ(&M)",
+    {"マウスバッファによってジャンプ(&B)",
      "<JumpByMouseBuffer:ボタン:Yes時ジャンプ:No時ジャンプ:>"},
-    {"フラグに値設定(&F)", "<SetFlag :フラグ番号(50まで):設定する値:>"},
-    {"マウスバッファクリア(&C)", "<ClearMouseBuffer>"},
+    {"フラグに値設定(&A)", "<SetFlag :フラグ番号(50まで):設定する値:>"},
+    {"マウスバッファクリア(&R)", "<ClearMouseBuffer>"},
 };
 
 const Template kPictures[] = {
@@ -41,7 +43,7 @@ const Template kPictures[] = {
 const Template kSounds[] = {
     {"BGM再生(&P)", "<PlayBGM :MIDIファイルを設定してください:>"},
     {"BGM停止(&S)", "<PlayBGM :STOP:>"},
-    {"SE再生(&S)", "<PlaySE:Wavファイルを設定してください。:>"},
+    {"SE再生(&E)", "<PlaySE:Wavファイルを設定してください。:>"},
     {"SE再生(非同期)(&A)", "<PlaySEASync:Wavファイルを設定してください。:>"},
 };
 
@@ -108,7 +110,7 @@ CommandMenu BuildCommandMenu(QWidget* parent, QPlainTextEdit* text) {
   QMenu* general = built.menu->addMenu(QStringLiteral("一般(&G)"));
   AddEntries(general, kGeneral, text);
   built.setFont = general->addAction(QStringLiteral("フォント設定(&F)"));
-  QMenu* pictures = built.menu->addMenu(QStringLiteral("画像(&G)"));
+  QMenu* pictures = built.menu->addMenu(QStringLiteral("画像(&I)"));
   AddEntries(pictures, kPictures, text);
   AddNumberedMenu(pictures, kUpdate, text);
   pictures->addSeparator();

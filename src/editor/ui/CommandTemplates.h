@@ -20,6 +20,6 @@ struct CommandMenu {
   QAction* setFont = nullptr;
 };
 
-// Builds "コマンド(&C)" with its sub-menus "一般(&G)", "画像(&G)" and "サウンド(&S)"; every entry
+// Builds "コマンド(&C)" with its sub-menus "一般(&G)", "画像(&I)" and "サウンド(&S)"; every entry
 // inserts its line into text.
 CommandMenu BuildCommandMenu(QWidget* parent, QPlainTextEdit* text);

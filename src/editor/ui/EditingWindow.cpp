@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -20,6 +22,7 @@
 #include "editor/ui/ReplaceDialog.h"
 #include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/ScriptHighlighter.h"
+#include "editor/ui/ScriptSwitching.h"
 #include "editor/ui/TextSearch.h"
 #include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
@@ -48,6 +51,7 @@ QStringList LocalFiles(const QMimeData* data) {
 EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
     : state_(state), startDialog_(startDialog) {
   resize(Px(8685), Px(6495));
+  RestoreWindowSize();
   auto* client = new QWidget(this);
   setCentralWidget(client);
 
@@ -69,7 +73,9 @@ EditingWindow::EditingWindow(EditorState& state, StartDialog* startDialog)
   text1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  new ScriptHighlighter(text1_->document());
+  highlighter_ = new ScriptHighlighter(text1_->document());
+  connect(text1_, &QPlainTextEdit::updateRequest, highlighter_,
+          [this] { highlighter_->ColourView(text1_); });
 
   list1_ = new QListView(split_);
   split_->setSizes({Px(6375), kListWidth});
@@ -128,23 +134,31 @@ void EditingWindow::BuildMenus() {
   menuSave_ = file->addAction(QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
                               [this] { SaveOpenText(); });
   menuResume_ = file->addAction(QStringLiteral("保存前に復帰(&R)"), this, &EditingWindow::Revert);
+  file->addSeparator();
+  AddScriptSwitching(file, *this);
+  file->addSeparator();
   menuExit_ = file->addAction(QStringLiteral("終了(&X)"), this, &EditingWindow::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  // The text box's own keys do these in the text; the entries do them from anywhere.
   const struct {
     const char* caption;
     void (QPlainTextEdit::*action)();
-  } keys[] = {{"元に戻す", &QPlainTextEdit::undo},
-              {"コピー", &QPlainTextEdit::copy},
-              {"切り取り", &QPlainTextEdit::cut},
-              {"張り付け", &QPlainTextEdit::paste}};
+    QKeySequence shown;
+  } keys[] = {{"元に戻す", &QPlainTextEdit::undo, {}},
+              {"やり直す", &QPlainTextEdit::redo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+              {"コピー", &QPlainTextEdit::copy, {}},
+              {"切り取り", &QPlainTextEdit::cut, {}},
+              {"張り付け", &QPlainTextEdit::paste, {}}};
   for (const auto& key : keys) {
-    edit->addAction(QString::fromUtf8(key.caption), this, [this, action = key.action] {
-      if (text1_->isEnabled()) {
-        text1_->setFocus();
-        (text1_->*action)();
-      }
-    });
+    QAction* entry =
+        edit->addAction(QString::fromUtf8(key.caption), this, [this, action = key.action] {
+          if (text1_->isEnabled()) {
+            text1_->setFocus();
+            (text1_->*action)();
+          }
+        });
+    entry->setShortcut(key.shown);
   }
   menuFind_ = edit->addAction(QStringLiteral("検索(&F)"), QKeySequence(Qt::CTRL | Qt::Key_F), this,
                               &EditingWindow::AskFind);
@@ -190,6 +204,24 @@ void EditingWindow::BuildMenus() {
     }
   });
   connect(checkPanel_, &ScriptCheckPanel::FindingChosen, this, &EditingWindow::OpenTextAtLine);
+  // The findings follow the script: unsaved edits make them stale, and once the text is as it is
+  // on disk again (saved, reverted, undone) the scripts are checked again, after the event at
+  // hand (a click on a finding may be what saved the text; its row stays until it is handled).
+  connect(text1_->document(), &QTextDocument::modificationChanged, checkPanel_,
+          [this](bool modified) {
+            if (checkPanel_->isHidden()) {
+              return;
+            }
+            if (modified) {
+              checkPanel_->MarkStale();
+            } else {
+              QTimer::singleShot(0, checkPanel_, [this] {
+                if (!checkPanel_->isHidden()) {
+                  checkPanel_->Check(state_);
+                }
+              });
+            }
+          });
 
   const CommandMenu commands = BuildCommandMenu(this, text1_);
   menuBar()->addMenu(commands.menu);
@@ -290,6 +322,29 @@ void EditingWindow::ChooseEditorFont() {
   LoadEditorFont();
 }
 
+void EditingWindow::RestoreWindowSize() {
+  const EditorWindowRecord record = ReadEditorWindow();
+  if (record.width > 0) {
+    // A size kept on a larger screen is cut to the screen the window opens on now.
+    QSize size(record.width, record.height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      size = size.boundedTo(screen->availableSize());
+    }
+    resize(size);
+  }
+  if (record.maximized) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void EditingWindow::KeepWindowSize() {
+  // A maximised window keeps the size it comes back to when it is no longer maximised.
+  const bool maximized = isMaximized();
+  const QSize size =
+      maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
+  WriteEditorWindow({size.width(), size.height(), maximized});
+}
+
 void EditingWindow::closeEvent(QCloseEvent* event) {
   // Closing the last window ends the program. On the way out the project file is saved, after
   // the open text's changes are settled; a program ended from the start dialog saves nothing.
@@ -300,6 +355,7 @@ void EditingWindow::closeEvent(QCloseEvent* event) {
     }
     SaveProjectFile();
   }
+  KeepWindowSize();
   event->accept();
 }
 

@@ -14,6 +14,7 @@
 #include "editor/ui/ScriptEdit.h"
 
 class ReplaceDialog;
+class ScriptHighlighter;
 class ScriptCheckPanel;
 class StartDialog;
 
@@ -26,6 +27,7 @@ class EditingWindow : public QMainWindow {
 
   EditorState& State() { return state_; }
   ScriptEdit* Text1() { return text1_; }
+  ScriptHighlighter* Highlighter() { return highlighter_; }
   QListView* List1() { return list1_; }
   QLabel* Image1() { return image1_; }
   QWidget* Picture1() { return picture1_; }
@@ -118,6 +120,9 @@ class EditingWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildStatusBar();
+  // The size and maximised state of the window when it was last closed, from the settings store.
+  void RestoreWindowSize();
+  void KeepWindowSize();
   void LayOut();
   void PlaceListAndPicture();
   void UpdateCaption();
@@ -171,6 +176,7 @@ class EditingWindow : public QMainWindow {
   QWidget* toolbar1_ = nullptr;
   QSplitter* split_ = nullptr;
   ScriptEdit* text1_ = nullptr;
+  ScriptHighlighter* highlighter_ = nullptr;
   ReplaceDialog* replaceDialog_ = nullptr;
   QListView* list1_ = nullptr;
   QWidget* picture1_ = nullptr;

@@ -18,6 +18,7 @@
 #include "editor/ui/NewTexts.h"
 #include "editor/ui/PictureFiles.h"
 #include "editor/ui/ScriptCheckPanel.h"
+#include "editor/ui/ScriptHighlighter.h"
 #include "editor/ui/StartDialog.h"
 
 namespace {
@@ -106,12 +107,12 @@ void EditingWindow::ShowText(const QString& path, const QString& text) {
   deletedOnDisk_ = false;
   WatchOpenFile();
   text1_->setEnabled(true);
-  text1_->setPlainText(text);
+  highlighter_->SetText(text1_, text);
   text1_->document()->setModified(false);
   if (const std::optional<QString> copy = NewerRecoveryCopy(path)) {
     if (AskYesNo(this, QStringLiteral("復元しますか？"), path)) {
       // The restored edits are unsaved edits again, kept in the copy until saved or discarded.
-      text1_->setPlainText(*copy);
+      highlighter_->SetText(text1_, *copy);
       text1_->document()->setModified(true);
     } else {
       RemoveRecoveryCopy(path);
@@ -288,7 +289,7 @@ bool EditingWindow::OpenTextRow(const QString& row) {
 }
 
 void EditingWindow::CaptionProjectAndFile() {
-  caption_ = QStringLiteral("ZUNTAノベルエディタ") + state_.ProjectPath + QStringLiteral(" - ") +
+  caption_ = QStringLiteral("ZUNTAノベルエディタ ") + state_.ProjectPath + QStringLiteral(" - ") +
              state_.CurrentFile;
   UpdateCaption();
 }
@@ -434,8 +435,7 @@ void EditingWindow::BackToStart() {
     close();
     return;
   }
-  caption_ = kFreshCaption;  // the caption named the project left behind
-  checkPanel_->Clear();      // its findings were about the project left behind
+  checkPanel_->Clear();  // its findings were about the project left behind
   OpenChosenProject();
 }
 
@@ -444,16 +444,17 @@ void EditingWindow::OpenChosenProject() {
   CloseText();
   const QString top = QStringLiteral("top.txt");
   const ResolvedPath path = ProjectFilePath(state_, top);
-  if (!QFileInfo(path.path).isFile()) {
-    return;
+  if (QFileInfo(path.path).isFile()) {
+    const TextFileRead read = ReadTextFile(state_, path.path);
+    if (read.opened) {
+      ShowText(path.path, read.text);
+      // Typing goes straight into the script, its row chosen in the list.
+      SelectRowOf(top);
+      text1_->setFocus();
+    } else {
+      Inform(this, QMessageBox::Warning, read.error);
+    }
   }
-  const TextFileRead read = ReadTextFile(state_, path.path);
-  if (!read.opened) {
-    Inform(this, QMessageBox::Warning, read.error);
-    return;
-  }
-  ShowText(path.path, read.text);
-  // Typing goes straight into the script, its row chosen in the list.
-  SelectRowOf(top);
-  text1_->setFocus();
+  // The caption names the project now open, and its script when one opened.
+  CaptionProjectAndFile();
 }

@@ -49,7 +49,7 @@ QString SignPlacedNumber(int value) {
 
 FontSettingsDialog::FontSettingsDialog(QString& wizardText, QWidget* parent)
     : QDialog(parent), wizardText_(wizardText) {
-  MakeFixedDialog(*this, QStringLiteral("FONT SETTINGS"), 425, 228);
+  MakeFixedDialog(*this, QStringLiteral("フォント設定"), 425, 264);
 
   check1_ = new QCheckBox(QStringLiteral("イタリック"), this);
   check1_->setObjectName(QStringLiteral("Check1"));
@@ -86,14 +86,11 @@ FontSettingsDialog::FontSettingsDialog(QString& wizardText, QWidget* parent)
   MakeLabel(this, "Label2", QStringLiteral("トップ　　　　背景"), {304, 208});
   label4_ = MakeLabel(this, "Label4", QStringLiteral("前景色："), {16, 166});
   label5_ = MakeLabel(this, "Label5", QStringLiteral("前景色："), {16, 182});
-  auto* label6 = new QLabel(QStringLiteral("これで決定です↑"), this);
-  label6->setObjectName(QStringLiteral("Label6"));
-  label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  label6->setGeometry(265, 2, 155, 17);
 
   text1_ = new QLineEdit(QStringLiteral("テスト文字列"), this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(16, 200, 249, 18);
+  AddOkAndCancel(*this, 230);
 
   connect(check1_, &QCheckBox::clicked, this, &FontSettingsDialog::RedrawFontPreview);
   connect(check2_, &QCheckBox::clicked, this, &FontSettingsDialog::RedrawFontPreview);
@@ -144,8 +141,8 @@ QString FontSettingsDialog::FontBlock() const {
 }
 
 void FontSettingsDialog::done(int result) {
-  // However the dialog is closed, its settings are taken, once.
-  if (!appended_) {
+  // OK takes the settings, once; Cancel, Esc and the close box leave the text as it was.
+  if (result == QDialog::Accepted && !appended_) {
     appended_ = true;
     wizardText_ += FontBlock();
   }

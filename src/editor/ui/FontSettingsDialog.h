@@ -9,13 +9,13 @@
 #include "editor/ui/ColourStrips.h"
 #include "editor/ui/FontPreview.h"
 
-// The font settings dialog (Form4), "FONT SETTINGS": italic, bold, size, text colour, shadow
-// colour and shadow offset of the player's message text, with a live preview drawn as the player
-// draws. It has no OK button: closing it always appends the six font commands to the text it was
-// given. Every showing is a new dialog, starting from the initial values.
+// The font settings dialog (Form4), "フォント設定": italic, bold, size, text colour, shadow colour
+// and shadow offset of the player's message text, with a live preview drawn as the player draws.
+// OK appends the six font commands to the text it was given; Cancel (Esc, the close box) appends
+// nothing. Every showing is a new dialog, starting from the initial values.
 class FontSettingsDialog : public QDialog {
  public:
-  // wizardText receives the font commands when the dialog closes.
+  // wizardText receives the font commands when the dialog is closed with OK.
   explicit FontSettingsDialog(QString& wizardText, QWidget* parent = nullptr);
 
   // The six font commands of the present settings, each line ended by CR LF.

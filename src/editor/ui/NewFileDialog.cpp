@@ -4,6 +4,7 @@
 
 #include "editor/ui/FixedDialog.h"
 #include "editor/ui/NewTexts.h"
+#include "editor/ui/TabStopRadioButton.h"
 
 NewFileDialog::NewFileDialog(EditorState& state, QWidget* parent) : QDialog(parent), state_(state) {
   MakeFixedDialog(*this, QStringLiteral("ファイルの新規作成"), 379, 144);
@@ -14,11 +15,14 @@ NewFileDialog::NewFileDialog(EditorState& state, QWidget* parent) : QDialog(pare
   text1_ = new QLineEdit(QStringLiteral("Untitled.txt"), this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(8, 52, 249, 22);
-  option1_ = new QRadioButton(QStringLiteral("雛形を適応"), this);
+  auto* templateOption = new TabStopRadioButton(QStringLiteral("雛形を適応"), this);
+  auto* wizardOption = new TabStopRadioButton(QStringLiteral("ウィザードで作成"), this);
+  TabStopRadioButton::Group({templateOption, wizardOption});
+  option1_ = templateOption;
   option1_->setObjectName(QStringLiteral("Option1"));
   option1_->setGeometry(8, 86, 200, 20);
   option1_->setChecked(true);
-  option2_ = new QRadioButton(QStringLiteral("ウィザードで作成"), this);
+  option2_ = wizardOption;
   option2_->setObjectName(QStringLiteral("Option2"));
   option2_->setGeometry(8, 110, 200, 20);
   command1_ = new QPushButton(QStringLiteral("作成"), this);

@@ -30,7 +30,9 @@ void ConnectNewTextEntries(EditingWindow& window) {
   });
   QObject::connect(window.FontSettingsAction(), &QAction::triggered, &window, [&window] {
     FontSettingsDialog dialog(window.State().WizardText, &window);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) {
+      return;
+    }
     // The six lines the dialog composed go above the caret's line; with no file open the text
     // box is disabled and nothing is inserted.
     QString block = dialog.FontBlock();

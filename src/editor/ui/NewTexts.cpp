@@ -61,15 +61,18 @@ QString KeepExistingProject(EditorState& state, const QString& projectPath,
 
 // Writes the starting text of a new script to path: a copy of the template at templatePath, or,
 // without one, the script the wizard composes in WizardText. Returns an empty text on success,
-// else a message naming the file.
-QString WriteNewText(EditorState& state, QWidget* parent, const QString& path,
-                     const QString& templatePath) {
+// else a message naming the file; nothing, and nothing is written, when either step of the
+// wizard is cancelled.
+std::optional<QString> WriteNewText(EditorState& state, QWidget* parent, const QString& path,
+                                    const QString& templatePath) {
   if (!templatePath.isEmpty()) {
     return CopyWholeFile(templatePath, path);
   }
   state.WizardText.clear();
-  FontSettingsDialog(state.WizardText, parent).exec();
-  WizardDetailDialog(state.WizardText, parent).exec();
+  if (FontSettingsDialog(state.WizardText, parent).exec() != QDialog::Accepted ||
+      WizardDetailDialog(state.WizardText, parent).exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
   return WriteCp932TextFile(path, state.WizardText + QStringLiteral("\r\n"));
 }
 
@@ -166,9 +169,11 @@ bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPat
   QStringList written;
   const QString topPath = folder + kTopScript;
   if (MayWrite(parent, topPath)) {
-    const QString why = WriteNewText(state, parent, topPath, *templatePath);
-    if (!why.isEmpty()) {
-      Tell(parent, why);
+    const std::optional<QString> why = WriteNewText(state, parent, topPath, *templatePath);
+    if (!why || !why->isEmpty()) {
+      if (why) {
+        Tell(parent, *why);
+      }
       return false;
     }
     written.append(kTopScript);
@@ -206,7 +211,11 @@ bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, N
   if (!templatePath) {
     return false;
   }
-  QString why = WriteNewText(state, parent, path.path, *templatePath);
+  const std::optional<QString> written = WriteNewText(state, parent, path.path, *templatePath);
+  if (!written) {
+    return false;
+  }
+  QString why = *written;
   if (why.isEmpty()) {
     why = AddProjectFile(state, name);
   }

@@ -36,15 +36,16 @@ QString StartNewProject(EditorState& state, const QString& projectPath, const QS
 
 // Makes a new novel whose project file is projectPath: "top.txt" and "black.gif" in the project
 // file's folder, and the project file listing them. A missing folder is made. The editor's data
-// files must be there, or nothing is written. An existing "top.txt" or "black.gif" is replaced only
-// when the user says so (Enter keeps it). A project file already at projectPath is never written
-// over: it must read as a project, and it becomes the current project with its own names and
-// program name, gaining only the names it lacks of the files replaced; with both kept, it stays
-// exactly as it was. Returns true when the project at
+// files must be there, or nothing is written; a cancelled wizard writes nothing. An existing
+// "top.txt" or "black.gif" is replaced only when the user says so (Enter keeps it). A project file
+// already at projectPath is never written over: it must read as a project, and it becomes the
+// current project with its own names and program name, gaining only the names it lacks of the
+// files replaced; with both kept, it stays exactly as it was. Returns true when the project at
 // projectPath is the current one; every failure has been told to the user, naming the file.
 bool MakeNewNovel(EditorState& state, QWidget* parent, const QString& projectPath,
                   NewTextKind kind);
 
 // Makes the new text file name in the project folder and adds it to the project. Returns false,
-// after telling the user why, when the name is taken or refused or the file cannot be written.
+// after telling the user why, when the name is taken or refused or the file cannot be written;
+// false without a word, and nothing written, when the wizard is cancelled.
 bool MakeNewTextFile(EditorState& state, QWidget* parent, const QString& name, NewTextKind kind);

@@ -10,12 +10,15 @@ namespace {
 constexpr int kFileRole = Qt::UserRole;
 constexpr int kLineRole = Qt::UserRole + 1;
 
+const QString kTitle = QStringLiteral("スクリプトチェック");
+// The findings were made before the open script's unsaved edits.
+const QString kStaleTitle =
+    QStringLiteral("スクリプトチェック（編集前の結果です。保存すると更新されます）");
+
 }  // namespace
 
 ScriptCheckPanel::ScriptCheckPanel(QMainWindow* window)
-    : QDockWidget(QStringLiteral("スクリプトチェック"), window),
-      window_(window),
-      list_(new QListWidget(this)) {
+    : QDockWidget(kTitle, window), window_(window), list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("ScriptCheckPanel"));
   setFeatures(QDockWidget::DockWidgetClosable);
   // A long message wraps inside the panel, so every finding shows whole.
@@ -26,12 +29,24 @@ ScriptCheckPanel::ScriptCheckPanel(QMainWindow* window)
   setWidget(list_);
   window->addDockWidget(Qt::BottomDockWidgetArea, this);
   hide();
-  QObject::connect(list_, &QListWidget::itemActivated, this,
-                   [this](QListWidgetItem* item) { OpenRow(list_->row(item)); });
+  // A click on a finding goes to its line, and so does Enter on the current one.
+  for (const auto signal : {&QListWidget::itemClicked, &QListWidget::itemActivated}) {
+    QObject::connect(list_, signal, this,
+                     [this](QListWidgetItem* item) { OpenRow(list_->row(item)); });
+  }
+}
+
+void ScriptCheckPanel::MarkStale() {
+  if (!isHidden() && !stale_) {
+    stale_ = true;
+    setWindowTitle(kStaleTitle);
+  }
 }
 
 void ScriptCheckPanel::Check(const EditorState& state) {
   const std::vector<Finding> findings = CheckProject(state);
+  stale_ = false;
+  setWindowTitle(kTitle);
   list_->clear();
   int warnings = 0;
   for (const Finding& finding : findings) {
@@ -60,6 +75,8 @@ void ScriptCheckPanel::Check(const EditorState& state) {
 }
 
 void ScriptCheckPanel::Clear() {
+  stale_ = false;
+  setWindowTitle(kTitle);
   list_->clear();
   window_->statusBar()->clearMessage();
   hide();

@@ -7,7 +7,7 @@
 #include "editor/project/EditorState.h"
 
 // The findings of "スクリプトチェック" in a panel at the bottom of a window: one row per finding,
-// as the command line prints them; a double click on a row reports its script and line.
+// as the command line prints them; a click on a row, or Enter on it, reports its script and line.
 class ScriptCheckPanel : public QDockWidget {
   Q_OBJECT
 
@@ -24,6 +24,11 @@ class ScriptCheckPanel : public QDockWidget {
   // Forgets the findings and hides the panel, as when another project is opened.
   void Clear();
 
+  // Says in the panel's title that the findings are older than the open script's edits, until
+  // the next check. Does nothing while the panel is hidden.
+  void MarkStale();
+  bool Stale() const { return stale_; }
+
   // Reports the script and line of the finding in row, when it names a script.
   void OpenRow(int row);
 
@@ -34,4 +39,5 @@ class ScriptCheckPanel : public QDockWidget {
  private:
   QMainWindow* window_;
   QListWidget* list_;
+  bool stale_ = false;
 };

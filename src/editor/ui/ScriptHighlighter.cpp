@@ -1,6 +1,8 @@
 #include "editor/ui/ScriptHighlighter.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <climits>
 
 #include "common/CommandTable.h"
 
@@ -18,6 +20,11 @@ bool IsJumpLabel(const QString& line) {
   }
   return true;
 }
+
+// How long a slice of the background colouring may take, and how many lines are coloured at
+// once when a text is set (more than a screen holds).
+constexpr int kSliceMilliseconds = 8;
+constexpr int kLinesAtOnce = 200;
 
 QTextCharFormat Format(const QColor& colour, bool bold = false) {
   QTextCharFormat format;
@@ -42,9 +49,58 @@ ScriptHighlighter::ScriptHighlighter(QTextDocument* document)
   error_.setUnderlineStyle(QTextCharFormat::WaveUnderline);
   error_.setUnderlineColor(QColor(255, 0, 0));
   error_.setBackground(QColor(255, 230, 230));
+  slices_.setInterval(0);
+  connect(&slices_, &QTimer::timeout, this, [this] { ColourSlice(INT_MAX); });
+}
+
+void ScriptHighlighter::SetText(QPlainTextEdit* edit, const QString& text) {
+  deferring_ = true;
+  edit->setPlainText(text);
+  deferring_ = false;
+  next_ = QTextCursor(document());
+  slices_.start();
+  ColourSlice(kLinesAtOnce);
+}
+
+void ScriptHighlighter::ColourSlice(int lines) {
+  QElapsedTimer clock;
+  clock.start();
+  QTextBlock block = next_.block();
+  for (int coloured = 0;
+       block.isValid() && coloured < lines && !clock.hasExpired(kSliceMilliseconds); ++coloured) {
+    rehighlightBlock(block);
+    block = block.next();
+  }
+  if (block.isValid()) {
+    next_.setPosition(block.position());
+  } else {
+    slices_.stop();
+  }
+}
+
+void ScriptHighlighter::ColourView(QPlainTextEdit* edit) {
+  if (!Pending() || colouring_ || edit->document() != document()) {
+    return;
+  }
+  // Colouring a line lays it out again, which asks for the view to be painted again: the lines
+  // coloured already are left as they are then.
+  colouring_ = true;
+  const int last =
+      edit->cursorForPosition(QPoint(0, edit->viewport()->height())).block().blockNumber();
+  QTextBlock block = edit->cursorForPosition(QPoint(0, 0)).block();
+  if (block.blockNumber() < next_.blockNumber()) {
+    block = next_.block();  // the lines above are coloured
+  }
+  for (; block.isValid() && block.blockNumber() <= last; block = block.next()) {
+    rehighlightBlock(block);
+  }
+  colouring_ = false;
 }
 
 void ScriptHighlighter::highlightBlock(const QString& text) {
+  if (deferring_) {
+    return;
+  }
   const LineClass line = ClassifyLine(text);
   switch (line.kind) {
     case LineKind::Comment:

@@ -12,6 +12,7 @@
 #include "editor/ui/FixedDialog.h"
 #include "editor/ui/NewTexts.h"
 #include "editor/ui/ProjectFileDialogs.h"
+#include "editor/ui/TabStopRadioButton.h"
 #include "editor/ui/Twips.h"
 
 namespace {
@@ -56,11 +57,18 @@ StartDialog::StartDialog(EditorState& state, QWidget* parent) : QDialog(parent),
   newNovel_ =
       AddFrame(QStringLiteral("新規ノベルの作成"), QStringLiteral("プロジェクトのファイル名"),
                &newNobeLFileName_, &browseSave_, &doMakeNewNovel_);
-  option6_ = new QRadioButton(QStringLiteral("雛形を適応"), newNovel_);
+  auto* templateOption = new TabStopRadioButton(QStringLiteral("雛形を適応"), newNovel_);
+  auto* wizardOption = new TabStopRadioButton(QStringLiteral("ウィザードで作成"), newNovel_);
+  TabStopRadioButton::Group({templateOption, wizardOption});
+  option6_ = templateOption;
   option6_->setGeometry(Px(240), Px(1380), Px(3000), Px(300));
   option6_->setChecked(true);
-  option5_ = new QRadioButton(QStringLiteral("ウィザードで作成"), newNovel_);
+  option5_ = wizardOption;
   option5_->setGeometry(Px(240), Px(1710), Px(3000), Px(300));
+  // Tab goes as the eye does: the name, its browse button, the two choices, then OK.
+  setTabOrder(browseSave_, option6_);
+  setTabOrder(option6_, option5_);
+  setTabOrder(option5_, doMakeNewNovel_);
 
   continueLastNovel_ = AddFrame(QStringLiteral("前回のノベル制作の続きをする"),
                                 QStringLiteral("プロジェクトのファイル名"), &continueProject_,

@@ -34,7 +34,7 @@ QString Lines(const QStringList& lines) {
 
 WizardDetailDialog::WizardDetailDialog(QString& wizardText, QWidget* parent)
     : QDialog(parent), wizardText_(wizardText) {
-  MakeFixedDialog(*this, QStringLiteral("詳細設定"), 343, 76);
+  MakeFixedDialog(*this, QStringLiteral("詳細設定"), 343, 112);
   const QString captions[] = {QStringLiteral("キャプション設定"), QStringLiteral("背景画像"),
                               QStringLiteral("文字表示選択")};
   const QString texts[] = {QStringLiteral("新規ノベル"), QStringLiteral("black.gif")};
@@ -51,6 +51,7 @@ WizardDetailDialog::WizardDetailDialog(QString& wizardText, QWidget* parent)
       connect(check1_[i], &QCheckBox::toggled, box, &QLineEdit::setEnabled);
     }
   }
+  AddOkAndCancel(*this, 78);
 }
 
 QString WizardDetailDialog::CompleteScript(const QString& text) const {
@@ -71,7 +72,8 @@ QString WizardDetailDialog::CompleteScript(const QString& text) const {
 }
 
 void WizardDetailDialog::done(int result) {
-  if (!completed_) {
+  // OK completes the script, once; Cancel, Esc and the close box leave the text as it was.
+  if (result == QDialog::Accepted && !completed_) {
     completed_ = true;
     wizardText_ = CompleteScript(wizardText_);
   }

@@ -6,11 +6,13 @@
 #include <array>
 
 // The detail dialog of the new-text wizard (Form5), "詳細設定": whether the new script sets the
-// window caption, loads a background picture and lets the reader choose how text appears. It has
-// no OK button: closing it completes the script collected so far. Every showing is a new dialog.
+// window caption, loads a background picture and lets the reader choose how text appears. OK
+// completes the script collected so far; Cancel (Esc, the close box) leaves it as it was. Every
+// showing is a new dialog.
 class WizardDetailDialog : public QDialog {
  public:
-  // wizardText holds the font commands when the dialog opens and the whole script when it closes.
+  // wizardText holds the font commands when the dialog opens and the whole script when it is
+  // closed with OK.
   explicit WizardDetailDialog(QString& wizardText, QWidget* parent = nullptr);
 
   QCheckBox* Check(int index) { return check1_[index]; }

@@ -1,8 +1,10 @@
 #include "player/engine/MainLoop.h"
 
+#include <QWidget>
 #include <optional>
 #include <utility>
 
+#include "common/CommandTable.h"
 #include "platform/Events.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
@@ -98,8 +100,36 @@ int RunLine(int i) {
   return AfterLine(i);
 }
 
+namespace {
+
+// Play that starts inside the script has not run the lines above it, and the first caption,
+// which says the header is being read, would stay for good. The window takes the caption that
+// the last line above that sets one gives it; with none, a caption naming the script and the
+// line play started at.
+void CaptionFromLinesAbove(int firstIndex) {
+  const PlayerState& s = State();
+  for (int i = firstIndex - 1; i >= 0; --i) {
+    const LineClass line = ClassifyLine(s.ScriptLines[i]);
+    if (line.kind == LineKind::Command &&
+        CommandLiteral(line.command) == QLatin1String("<SetCaption")) {
+      runningLine = i;
+      InterpretLine(s.ScriptLines[i]);
+      return;
+    }
+  }
+  if (QWidget* window = PlayWidget()) {
+    window->setWindowTitle(
+        QStringLiteral("%1 の %2 行目から再生中").arg(s.ScriptName).arg(firstIndex + 1));
+  }
+}
+
+}  // namespace
+
 void MainLoop(int firstIndex) {
   PreparePlay();
+  if (firstIndex > 0) {
+    CaptionFromLinesAbove(firstIndex);
+  }
   // Play that starts inside the script runs on as if the lines above had run without a jump.
   State().CurrentLine = static_cast<int16_t>(firstIndex - 1);
   RunLinesFrom(firstIndex);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,13 +69,16 @@ class FontSettingsDialogTest : public testing::Test {
 };
 
 TEST_F(FontSettingsDialogTest, StartsFromTheInitialValuesAndShowsThem) {
-  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("FONT SETTINGS"));
-  EXPECT_EQ(dialog_->size(), QSize(425, 228));
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("フォント設定"));
+  EXPECT_EQ(dialog_->size(), QSize(425, 264));
   EXPECT_EQ(Control<QLineEdit>("Text1")->text(), QStringLiteral("テスト文字列"));
   EXPECT_EQ(LabelText("Label3"), QStringLiteral("フォントサイズ：18"));
   EXPECT_EQ(LabelText("Label4"), QStringLiteral("前景色： 0： 120： 255"));
   EXPECT_EQ(LabelText("Label5"), QStringLiteral("背景色： 0： 0： 0"));
-  EXPECT_EQ(LabelText("Label6"), QStringLiteral("これで決定です↑"));
+  // OK and Cancel confirm or drop the settings; no label points at the close box.
+  EXPECT_EQ(dialog_->findChild<QLabel*>(QStringLiteral("Label6")), nullptr);
+  EXPECT_TRUE(Control<QPushButton>("OkButton")->isDefault());
+  EXPECT_EQ(Control<QPushButton>("CancelButton")->text(), QStringLiteral("キャンセル"));
   EXPECT_EQ(dialog_->FontBlock(), QStringLiteral("<SetFontItalic: 0:>\r\n"
                                                  "<SetFontBold: 0:>\r\n"
                                                  "<SetFontShadowColor : 0: 0: 0:>\r\n"
@@ -83,7 +87,7 @@ TEST_F(FontSettingsDialogTest, StartsFromTheInitialValuesAndShowsThem) {
                                                  "<SetFontSize: 18:>\r\n"));
 }
 
-TEST_F(FontSettingsDialogTest, ClosingAppendsTheSixCommandsOnceWithTheirNumberForms) {
+TEST_F(FontSettingsDialogTest, OkAppendsTheSixCommandsOnceWithTheirNumberForms) {
   QTest::mouseClick(Control<QCheckBox>("Check1"), Qt::LeftButton);
   Control<QCheckBox>("Check2")->click();
   Bar("FRG0")->setValue(255);
@@ -94,8 +98,8 @@ TEST_F(FontSettingsDialogTest, ClosingAppendsTheSixCommandsOnceWithTheirNumberFo
   EXPECT_EQ(LabelText("Label3"), QStringLiteral("フォントサイズ：72"));
   EXPECT_EQ(LabelText("Label4"), QStringLiteral("前景色： 0： 0： 255"));
   EXPECT_EQ(LabelText("Label5"), QStringLiteral("背景色： 255： 0： 0"));
-  dialog_->close();
-  dialog_->close();
+  dialog_->accept();
+  dialog_->accept();
   EXPECT_EQ(wizardText_, QStringLiteral("before\r\n"
                                         "<SetFontItalic: 1:>\r\n"
                                         "<SetFontBold: 1:>\r\n"
@@ -103,6 +107,47 @@ TEST_F(FontSettingsDialogTest, ClosingAppendsTheSixCommandsOnceWithTheirNumberFo
                                         "<SetFontColor : 0: 0: 255:>\r\n"
                                         "<SetShadowOffset:-3: 0:>\r\n"
                                         "<SetFontSize: 72:>\r\n"));
+}
+
+// However the dialog is left without OK, the text stays as it was.
+enum class Leave { CancelButton, Escape, CloseBox };
+
+class FontSettingsLeaveTest : public FontSettingsDialogTest,
+                              public testing::WithParamInterface<Leave> {};
+
+TEST_P(FontSettingsLeaveTest, LeavingWithoutOkAppendsNothing) {
+  Control<QCheckBox>("Check2")->click();
+  switch (GetParam()) {
+    case Leave::CancelButton:
+      QTest::mouseClick(Control<QPushButton>("CancelButton"), Qt::LeftButton);
+      break;
+    case Leave::Escape:
+      QTest::keyClick(Control<QLineEdit>("Text1"), Qt::Key_Escape);
+      break;
+    case Leave::CloseBox:
+      dialog_->close();
+      break;
+  }
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+  EXPECT_EQ(wizardText_, QStringLiteral("before\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FontSettingsLeaveTest,
+                         testing::Values(Leave::CancelButton, Leave::Escape, Leave::CloseBox));
+
+TEST_F(FontSettingsDialogTest, EnterAndTheOkButtonTakeTheSettings) {
+  Bar("HScroll2")->setValue(30);
+  QTest::keyClick(Control<QLineEdit>("Text1"), Qt::Key_Return);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_TRUE(wizardText_.endsWith(QStringLiteral("<SetFontSize: 30:>\r\n")));
+
+  QString another;
+  FontSettingsDialog second(another);
+  second.show();
+  QTest::mouseClick(second.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+  EXPECT_EQ(second.result(), QDialog::Accepted);
+  EXPECT_EQ(another, second.FontBlock());
 }
 
 TEST_F(FontSettingsDialogTest, PreviewDrawsTheShadowAtItsOffsetUnderTheText) {

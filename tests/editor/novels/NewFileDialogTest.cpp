@@ -51,8 +51,8 @@ TEST_F(NewFileDialogTest, EnterMakesTheFileFromTheTemplateAndAddsItToTheProject)
 TEST_F(NewFileDialogTest, WizardWritesItsScriptIntoTheNewFile) {
   dialog_->NameBox()->setText(QStringLiteral("第二章.txt"));
   dialog_->WizardOption()->click();
-  modals_.Then<QDialog>([](QDialog* font) { font->close(); });
-  modals_.Then<QDialog>([](QDialog* detail) { detail->close(); });
+  modals_.Then<QDialog>([](QDialog* font) { font->accept(); });
+  modals_.Then<QDialog>([](QDialog* detail) { detail->accept(); });
   dialog_->CreateButton()->click();
   EXPECT_TRUE(modals_.Done());
   const QStringList lines = SplitLines(DecodeCp932(Read("第二章.txt")));

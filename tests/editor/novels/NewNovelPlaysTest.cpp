@@ -123,8 +123,8 @@ TEST_F(NewNovelPlaysTest, TheWizardsScriptPlaysToItsEndWithEitherChoice) {
     if (choice == 1) {
       modals.Answer(QMessageBox::Yes);  // replace the first run's "top.txt"
     }
-    modals.Then<QDialog>([](QDialog* font) { font->close(); });
-    modals.Then<QDialog>([](QDialog* detail) { detail->close(); });
+    modals.Then<QDialog>([](QDialog* font) { font->accept(); });
+    modals.Then<QDialog>([](QDialog* detail) { detail->accept(); });
     if (choice == 1) {
       modals.Answer(QMessageBox::Yes);  // and its "black.gif"
     }
@@ -147,8 +147,8 @@ TEST_F(NewNovelPlaysTest, NewNovelsBuildOnTheFirstTryAndPlayAloneToTheEnd) {
     EditorState state;
     ModalScript modals;
     if (kind == NewTextKind::Wizard) {
-      modals.Then<QDialog>([](QDialog* font) { font->close(); });
-      modals.Then<QDialog>([](QDialog* detail) { detail->close(); });
+      modals.Then<QDialog>([](QDialog* font) { font->accept(); });
+      modals.Then<QDialog>([](QDialog* detail) { detail->accept(); });
     }
     ASSERT_TRUE(MakeNewNovel(state, nullptr, Path(name + QStringLiteral("/novel.QRX")), kind));
     RebuildFileList(state);

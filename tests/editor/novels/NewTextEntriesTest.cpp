@@ -41,8 +41,8 @@ TEST_F(NewTextEntriesTest, StartDialogMakesANewNovelAndEnds) {
 
   start.NewNovelFileNameBox()->setText(path);
   start.WizardOption()->click();
-  modals_.Then<QDialog>([](QDialog* font) { font->close(); });
-  modals_.Then<QDialog>([](QDialog* detail) { detail->close(); });
+  modals_.Then<QDialog>([](QDialog* font) { font->accept(); });
+  modals_.Then<QDialog>([](QDialog* detail) { detail->accept(); });
   start.MakeNewNovelButton()->click();
   EXPECT_TRUE(modals_.Done());
   EXPECT_FALSE(start.isVisible());
@@ -84,16 +84,31 @@ TEST_F(NewTextEntriesTest, FontSettingsInsertTheSixCommandsAboveTheCaretsLine) {
   caret.setPosition(QStringLiteral("first\nse").size());
   window_->Text1()->setTextCursor(caret);
   state_.WizardText = QStringLiteral("kept\r\n");
-  modals_.Then<QDialog>([](QDialog* font) { font->close(); });
+  modals_.Then<QDialog>([](QDialog* font) { font->accept(); });
   window_->FontSettingsAction()->trigger();
   EXPECT_TRUE(modals_.Done());
   EXPECT_EQ(Text(), "first\n" + kFontBlock.join(u'\n') + "\nsecond");
   EXPECT_EQ(state_.WizardText, "kept\r\n" + kFontBlock.join("\r\n") + "\r\n");
 }
 
+TEST_F(NewTextEntriesTest, CancelledFontSettingsInsertNothing) {
+  WriteNovelFile(QStringLiteral("top.txt"), "first\r\n");
+  OpenConnected({QStringLiteral("top.txt")});
+  DoubleClick(QStringLiteral("top.txt"));
+  modals_.Then<QDialog>([](QDialog* font) {
+    QTest::mouseClick(font->findChild<QPushButton*>(QStringLiteral("CancelButton")),
+                      Qt::LeftButton);
+  });
+  window_->FontSettingsAction()->trigger();
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(Text(), QStringLiteral("first"));
+  EXPECT_FALSE(window_->Text1()->document()->isModified());
+  EXPECT_TRUE(state_.WizardText.isEmpty());
+}
+
 TEST_F(NewTextEntriesTest, FontSettingsWithNoFileOpenInsertNothing) {
   OpenConnected({QStringLiteral("top.txt")});
-  modals_.Then<QDialog>([](QDialog* font) { font->close(); });
+  modals_.Then<QDialog>([](QDialog* font) { font->accept(); });
   window_->FontSettingsAction()->trigger();
   EXPECT_TRUE(modals_.Done());
   EXPECT_EQ(Text(), QString());

@@ -65,9 +65,9 @@ class NewTextsTest : public ProjectFixture {
     return made;
   }
 
-  // Closes the next dialog with its close box.
-  void ThenClose() {
-    modals_.Then<QDialog>([](QDialog* dialog) { dialog->close(); });
+  // Confirms the next dialog as its OK button does.
+  void ThenConfirm() {
+    modals_.Then<QDialog>([](QDialog* dialog) { dialog->accept(); });
   }
 
   std::string ProjectFileExpected() const {
@@ -108,7 +108,7 @@ TEST_P(WizardScriptTest, WritesTheScriptOfTheTickedBoxes) {
   if (!c.picture) {
     expected.removeAt(1);
   }
-  ThenClose();
+  ThenConfirm();
   modals_.Then<QDialog>([c](QDialog* window) {
     auto* detail = dynamic_cast<WizardDetailDialog*>(window);
     ASSERT_NE(detail, nullptr);
@@ -118,7 +118,7 @@ TEST_P(WizardScriptTest, WritesTheScriptOfTheTickedBoxes) {
         detail->Check(i)->click();
       }
     }
-    detail->close();
+    detail->accept();
   });
   ASSERT_TRUE(MakeNovel(NewTextKind::Wizard));
   EXPECT_EQ(Read("top.txt"), ScriptBytes(expected));
@@ -136,13 +136,13 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WizardScriptTest,
 TEST_F(NewTextsTest, WizardTakesTheFontDialogsSettingsAndTheTextsAsTyped) {
   modals_.Then<QDialog>([](QDialog* window) {
     window->findChild<QScrollBar*>("HScroll1")->setValue(-3);
-    window->close();
+    window->accept();
   });
   modals_.Then<QDialog>([](QDialog* window) {
     auto* detail = dynamic_cast<WizardDetailDialog*>(window);
     detail->Text(0)->setText(QStringLiteral("夜の町"));
     detail->Text(1)->setText(QStringLiteral("ないかもしれない.bmp"));
-    detail->close();
+    detail->accept();
   });
   ASSERT_TRUE(MakeNovel(NewTextKind::Wizard));
   const QStringList lines = SplitLines(DecodeCp932(Read("top.txt")));
@@ -153,10 +153,10 @@ TEST_F(NewTextsTest, WizardTakesTheFontDialogsSettingsAndTheTextsAsTyped) {
 
 // A character that CP932 cannot hold would be written as "?"; the script is refused instead.
 TEST_F(NewTextsTest, WizardTextThatCp932CannotHoldIsNotWritten) {
-  ThenClose();
+  ThenConfirm();
   modals_.Then<QDialog>([](QDialog* window) {
     dynamic_cast<WizardDetailDialog*>(window)->Text(0)->setText(QStringLiteral("夜\U0001F319"));
-    window->close();
+    window->accept();
   });
   modals_.Answer(QMessageBox::Ok);
   EXPECT_FALSE(MakeNovel(NewTextKind::Wizard));

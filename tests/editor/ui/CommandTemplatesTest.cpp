@@ -68,22 +68,22 @@ const std::vector<std::pair<QStringList, const char*>>& Entries() {
         {{"一般(&G)", "ロード(&L)"}, "<Load:ファイル名:>"},
         {{"一般(&G)", "デフォルト付きで文字入力(&D)"},
          "<SetStringsWithDefault :変数番号:キャプション:メッセージ:デフォルト:>"},
-        {{"一般(&G)", "文字入力(&S)"}, "<SetStrings :変数番号:キャプション:メッセージ:>"},
+        {{"一般(&G)", "文字入力(&I)"}, "<SetStrings :変数番号:キャプション:メッセージ:>"},
         {{"一般(&G)", "ジャンプ(&J)"}, "<Jump to :ジャンプ先の行数:>"},
-        {{"一般(&G)", "選択ウィンドウ(&S)"},
+        {{"一般(&G)", "選択ウィンドウ(&E)"},
          "<Select :選択肢の数（5まで）:選択肢１:選択肢1の場合のジャンプ先:選択肢２……:>"},
         {{"一般(&G)", "フラグによってジャンプ"},
          "<JumpByFlag:フラグ番号:値:Yes時ジャンプ:No時ジャンプ:>"},
-        {{"一般(&G)", "マウスバッファによってジャンプ(&M)"},
+        {{"一般(&G)", "マウスバッファによってジャンプ(&B)"},
          "<JumpByMouseBuffer:ボタン:Yes時ジャンプ:No時ジャンプ:>"},
-        {{"一般(&G)", "フラグに値設定(&F)"}, "<SetFlag :フラグ番号(50まで):設定する値:>"},
-        {{"一般(&G)", "マウスバッファクリア(&C)"}, "<ClearMouseBuffer>"},
-        {{"画像(&G)", "画像ロード(&L)"}, "<Image Load :ファイル名を指定してください。:>"},
-        {{"画像(&G)", "画像描画(&D)"},
+        {{"一般(&G)", "フラグに値設定(&A)"}, "<SetFlag :フラグ番号(50まで):設定する値:>"},
+        {{"一般(&G)", "マウスバッファクリア(&R)"}, "<ClearMouseBuffer>"},
+        {{"画像(&I)", "画像ロード(&L)"}, "<Image Load :ファイル名を指定してください。:>"},
+        {{"画像(&I)", "画像描画(&D)"},
          "<Image Draw :0:0:640:480:0:0:> // 640x480のウィンドウの場合、このままでいいです。"},
         {{"サウンド(&S)", "BGM再生(&P)"}, "<PlayBGM :MIDIファイルを設定してください:>"},
         {{"サウンド(&S)", "BGM停止(&S)"}, "<PlayBGM :STOP:>"},
-        {{"サウンド(&S)", "SE再生(&S)"}, "<PlaySE:Wavファイルを設定してください。:>"},
+        {{"サウンド(&S)", "SE再生(&E)"}, "<PlaySE:Wavファイルを設定してください。:>"},
         {{"サウンド(&S)", "SE再生(非同期)(&A)"}, "<PlaySEASync:Wavファイルを設定してください。:>"},
     };
     return list;
@@ -136,7 +136,7 @@ TEST_F(CommandMenuTest, NumberedEntriesInsertTheirEffectNumber) {
   WriteNovelFile(QStringLiteral("a.txt"), "");
   Open({QStringLiteral("a.txt")});
   DoubleClick(QStringLiteral("a.txt"));
-  QMenu* pictures = SubMenu(CommandMenuOf(*window_), QStringLiteral("画像(&G)"));
+  QMenu* pictures = SubMenu(CommandMenuOf(*window_), QStringLiteral("画像(&I)"));
   ASSERT_NE(pictures, nullptr);
   QStringList order;
   for (QAction* action : pictures->actions()) {
@@ -174,6 +174,35 @@ TEST_F(CommandMenuTest, NumberedEntriesInsertTheirEffectNumber) {
                 QString::fromUtf8(menu.prefix) + QString::number(n) + QStringLiteral(":>\n"));
     }
   }
+}
+
+// The access letter of a caption: the character after "&", upper-cased; none without one.
+QChar AccessLetter(const QString& caption) {
+  const qsizetype at = caption.indexOf(u'&');
+  return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toUpper() : QChar();
+}
+
+// Every menu of the window, the menu bar's too, gives each of its entries a letter of its own:
+// pressing it chooses that entry rather than walking between several.
+void ExpectOwnLetters(const QString& where, const QList<QAction*>& actions) {
+  QHash<QChar, QString> taken;
+  for (QAction* action : actions) {
+    const QChar letter = AccessLetter(action->text());
+    if (!letter.isNull()) {
+      EXPECT_FALSE(taken.contains(letter))
+          << where.toStdString() << ": " << taken.value(letter).toStdString() << " and "
+          << action->text().toStdString();
+      taken.insert(letter, action->text());
+    }
+    if (action->menu() != nullptr) {
+      ExpectOwnLetters(where + u'/' + action->text(), action->menu()->actions());
+    }
+  }
+}
+
+TEST_F(CommandMenuTest, NoTwoEntriesOfAMenuShareAnAccessLetter) {
+  Open({});
+  ExpectOwnLetters(QStringLiteral("menu bar"), window_->menuBar()->actions());
 }
 
 TEST_F(CommandMenuTest, EntriesDoNothingWhileNoFileIsOpen) {

@@ -162,7 +162,7 @@ TEST_F(EditingWindowTest, DoubleClickOpensATextAndSetsTheCaption) {
   EXPECT_EQ(Text(), QStringLiteral("一行目\n<Wait Keys>"));
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
   EXPECT_EQ(window_->windowTitle(),
-            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - top.txt"));
+            QStringLiteral("ZUNTAノベルエディタ ") + ProjectPath() + QStringLiteral(" - top.txt"));
   EXPECT_TRUE(modals_.Texts().isEmpty());
 }
 
@@ -228,7 +228,7 @@ TEST_F(EditingWindowTest, OtherRowsOnlyChangeTheCaption) {
   Open({QStringLiteral("bgm.mid"), QStringLiteral("bg.gif")});
   DoubleClick(QStringLiteral("bgm.mid"));
   EXPECT_EQ(window_->windowTitle(),
-            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - "));
+            QStringLiteral("ZUNTAノベルエディタ ") + ProjectPath() + QStringLiteral(" - "));
   DoubleClick(QStringLiteral("bg.gif"));  // no text open: nothing is asked
   EXPECT_TRUE(modals_.Texts().isEmpty());
   EXPECT_FALSE(window_->Text1()->isEnabled());
@@ -395,8 +395,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnsavedTextTest,
                                          LeaveCase{Leave::BackToStart, QMessageBox::No},
                                          LeaveCase{Leave::BackToStart, QMessageBox::Cancel}));
 
-// The caption named the project and file left behind until another file was opened.
-TEST_F(EditingWindowTest, BackToStartForgetsTheCaptionOfTheProjectLeft) {
+// The caption named the project and file left behind until another file was opened; then it
+// lost the project altogether. It names the project now open, and its "top.txt".
+TEST_F(EditingWindowTest, BackToStartCaptionNamesTheProjectNowOpen) {
   WriteNovelFile(QStringLiteral("a.txt"), "a\r\n");
   Open({QStringLiteral("a.txt")});
   DoubleClick(QStringLiteral("a.txt"));
@@ -404,7 +405,24 @@ TEST_F(EditingWindowTest, BackToStartForgetsTheCaptionOfTheProjectLeft) {
   modals_.Then<StartDialog>([](StartDialog* start) { start->accept(); });
   window_->BackToStartAction()->trigger();
   EXPECT_TRUE(modals_.Done());
-  EXPECT_EQ(window_->windowTitle(), QStringLiteral("ZUNTA ノベルエディタ"));
+  EXPECT_EQ(window_->windowTitle(),
+            QStringLiteral("ZUNTAノベルエディタ ") + ProjectPath() + QStringLiteral(" - "));
+
+  QDir(Folder()).mkpath(QStringLiteral("other"));
+  Write(QStringLiteral("other/top.txt"), "top\r\n");
+  Write(QStringLiteral("other/o.QRX"), "O.EXE\r\n.\r\ntop.txt\r\n");
+  modals_.Then<StartDialog>([&](StartDialog* start) {
+    start->LoadOption()->click();
+    start->LoadFileNameBox()->setText(Path(QStringLiteral("other/o.QRX")));
+    start->LoadProjectButton()->click();
+  });
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QTest::keyClick(window_->Text1(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("ZUNTAノベルエディタ ") +
+                                        Path(QStringLiteral("other/o.QRX")) +
+                                        QStringLiteral(" - top.txt"));
 }
 
 // Esc on the start dialog brought up over a project goes back to that project, with its open text
@@ -664,7 +682,7 @@ TEST_F(EditingWindowTest, OpeningAScriptPutsTheKeyboardInItsText) {
   EXPECT_EQ(Text(), QStringLiteral("b"));
   EXPECT_EQ(ReadNovelFile(QStringLiteral("a.txt")), "xa\r\n");
   EXPECT_EQ(window_->windowTitle(),
-            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - b.txt"));
+            QStringLiteral("ZUNTAノベルエディタ ") + ProjectPath() + QStringLiteral(" - b.txt"));
   EXPECT_EQ(QApplication::focusWidget(), window_->Text1());
   EXPECT_TRUE(modals_.Texts().isEmpty());
 }
@@ -712,7 +730,7 @@ TEST_F(EditingWindowTest, ANewFileOpensInTheWindowWithItsRowChosen) {
   EXPECT_EQ(state_.CurrentFile, QStringLiteral("new.txt"));
   EXPECT_EQ(Text(), QStringLiteral("<Wait Keys>"));
   EXPECT_EQ(window_->windowTitle(),
-            QStringLiteral("ZUNTAノベルエディタ") + ProjectPath() + QStringLiteral(" - new.txt"));
+            QStringLiteral("ZUNTAノベルエディタ ") + ProjectPath() + QStringLiteral(" - new.txt"));
   EXPECT_EQ(window_->List1()->currentIndex().row(), RowOf(QStringLiteral("new.txt")));
 
   // Cancel opens nothing.

@@ -40,6 +40,69 @@ TEST_F(ScriptCheckPanelTest, ListsTheFindingsAndADoubleClickOpensTheScriptAtTheL
   EXPECT_TRUE(modals_.Texts().isEmpty());
 }
 
+TEST_F(ScriptCheckPanelTest, ASingleClickGoesToTheLineAndEnterDoesToo) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Wait Keys>\r\n<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("sub.txt"), "a\r\nb\r\n<Imag>\r\n");
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({QStringLiteral("top.txt"), QStringLiteral("sub.txt"), QStringLiteral("data.bin")});
+  window_->ScriptCheckAction()->trigger();
+  QListWidget* list = window_->findChild<ScriptCheckPanel*>()->List();
+  ASSERT_EQ(list->count(), 2);
+  ASSERT_TRUE(list->item(0)->text().startsWith(QStringLiteral("sub.txt:3: ")));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("sub.txt"));
+  EXPECT_EQ(window_->Text1()->textCursor().blockNumber(), 2);
+  EXPECT_TRUE(window_->Text1()->hasFocus());
+
+  list->setFocus();
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(state_.CurrentFile, QStringLiteral("top.txt"));
+  EXPECT_EQ(window_->Text1()->textCursor().blockNumber(), 1);
+}
+
+// Findings about a script that has been edited since say so; once the edits are saved (or undone)
+// the scripts are checked again.
+TEST_F(ScriptCheckPanelTest, EditsMarkTheFindingsStaleAndSavingChecksAgain) {
+  WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n<Wait Keys>\r\n");
+  WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));
+  Open({QStringLiteral("top.txt"), QStringLiteral("data.bin")});
+  DoubleClick(QStringLiteral("top.txt"));
+  window_->ScriptCheckAction()->trigger();
+  auto* panel = window_->findChild<ScriptCheckPanel*>();
+  ASSERT_EQ(panel->List()->count(), 1);
+  ASSERT_TRUE(panel->List()->item(0)->text().startsWith(QStringLiteral("top.txt:1: ")));
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("スクリプトチェック"));
+
+  // The faulty line is mended by typing: the findings are marked as older than the text.
+  QTextCursor caret(window_->Text1()->document()->firstBlock());
+  caret.movePosition(QTextCursor::EndOfBlock);
+  caret.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 1);
+  window_->Text1()->setTextCursor(caret);
+  QTest::keyClicks(window_->Text1(), QStringLiteral("e Update:3:"));
+  ASSERT_EQ(window_->Text1()->document()->firstBlock().text(), QStringLiteral("<Image Update:3:>"));
+  EXPECT_TRUE(panel->Stale());
+  EXPECT_NE(panel->windowTitle(), QStringLiteral("スクリプトチェック"));
+  EXPECT_EQ(panel->List()->count(), 1);
+
+  window_->SaveAction()->trigger();
+  QTest::qWait(20);
+  EXPECT_FALSE(panel->Stale());
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("スクリプトチェック"));
+  ASSERT_EQ(panel->List()->count(), 1);
+  EXPECT_EQ(panel->List()->item(0)->text(),
+            QStringLiteral("スクリプトに問題は見つかりませんでした。"));
+
+  // Undone back to the saved text: nothing is stale.
+  QTest::keyClicks(window_->Text1(), QStringLiteral("x"));
+  EXPECT_TRUE(panel->Stale());
+  window_->Text1()->undo();
+  QTest::qWait(20);
+  EXPECT_FALSE(panel->Stale());
+  EXPECT_TRUE(modals_.Texts().isEmpty());
+}
+
 TEST_F(ScriptCheckPanelTest, UnsavedEditsAreSavedAndCheckedAndACleanProjectSaysSo) {
   WriteNovelFile(QStringLiteral("top.txt"), "<Imag>\r\n");
   WriteNovelFile(QStringLiteral("data.bin"), std::string(12000, '\0'));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -74,6 +76,54 @@ TEST(ScriptHighlighterKindsTest, CommandsCommentsLabelsAndPlaceholdersDiffer) {
       EXPECT_NE(formats[i], formats[k]) << i << " " << k;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a line of the document carries colours.
+bool Coloured(const QTextBlock& block) {
+  return !block.layout()->formats().isEmpty();
+}
+
+// A long script is given to the text box uncoloured but for the lines at its top; the rest is
+// coloured between events, and lines scrolled into view before their turn are coloured as they
+// show. Edits made meanwhile are coloured at once.
+TEST(ScriptHighlighterLazyTest, ALongScriptIsColouredBetweenEventsViewFirst) {
+  QPlainTextEdit edit;
+  edit.resize(400, 300);
+  edit.show();
+  ScriptHighlighter highlighter(edit.document());
+  QObject::connect(&edit, &QPlainTextEdit::updateRequest, &highlighter,
+                   [&] { highlighter.ColourView(&edit); });
+  QStringList lines;
+  for (int i = 0; i < 2000; ++i) {
+    lines.append(QStringLiteral("<Wait Keys>"));
+  }
+  highlighter.SetText(&edit, lines.join(u'\n'));
+  QTextDocument* document = edit.document();
+  ASSERT_EQ(document->blockCount(), 2000);
+  EXPECT_TRUE(Coloured(document->findBlockByNumber(0)));
+  EXPECT_FALSE(Coloured(document->findBlockByNumber(1500)));
+  ASSERT_TRUE(highlighter.Pending());
+
+  // Lines far down come into view: they are coloured when the view is painted.
+  QTextCursor far(document->findBlockByNumber(1500));
+  edit.setTextCursor(far);
+  edit.centerCursor();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Coloured(document->findBlockByNumber(1500)));
+
+  far.insertText(QStringLiteral("<Imag>\n"));
+  EXPECT_TRUE(IsError(document->findBlockByNumber(1500).layout()->formats().constFirst().format));
+
+  for (int i = 0; i < 10000 && highlighter.Pending(); ++i) {
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(highlighter.Pending());
+  EXPECT_TRUE(Coloured(document->findBlockByNumber(1200)));
+  EXPECT_TRUE(Coloured(document->lastBlock()));
 }
 
 }  // namespace
