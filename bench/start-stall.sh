@@ -8,9 +8,10 @@
 #
 # starts: how many starts in all (default 1000), STALL_AT_ONCE of them at a time (default 3).
 # STALL_LOAD busy processes (default: one per processor) keep the machine loaded meanwhile;
-# STALL_LIMIT is the time in seconds a start may take to show its page (default 20). Prints the
-# count of stalls and the median and longest time to the first page; a screen of every stall is
-# kept in STALL_SHOTS when that names a folder. Ends with status 1 when any start stalled.
+# STALL_LIMIT is the time in seconds a start may take to show its page (default 20); a page that
+# comes later counts as a stall too. Prints the count of stalls and the median and longest time
+# to the first page; a screen of every stall is kept in STALL_SHOTS when that names a folder.
+# Ends with status 1 when any start stalled.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -107,7 +108,12 @@ while [ "$done_starts" -lt "$starts" ]; do
     still=""
     for k in $waiting; do
       if [ "$(screen_hash "$k")" = "${page[$k]}" ]; then
-        echo $(($(now_ms) - begun)) >>"$work/times"
+        shown=$(($(now_ms) - begun))
+        echo "$shown" >>"$work/times"
+        if [ "$shown" -gt $((limit * 1000)) ]; then
+          stalls=$((stalls + 1))
+          echo "start-stall: start $((done_starts + k + 1)) (screen $k) showed its page only after $shown ms" >&2
+        fi
       else
         still="$still $k"
       fi
