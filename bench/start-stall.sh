@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the player again and again, several at once on a loaded machine, and counts the starts
-# whose first page never reaches the screen (the window stays black) within a time limit, under
+# Starts novels bound into programs of their own again and again, several at once on a loaded
+# machine, and counts the starts whose first page never reaches the screen (the window stays
+# black) within a time limit. The programs are made with the build's zuntaedit; they run under
 # an Xvfb server with one screen for each player started at once, so that no window covers
 # another and nothing but the players themselves makes them draw: the screens are only read.
 #
@@ -45,20 +46,24 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 display=${DISPLAY%.*}
 text='はじめのページです。クリックで次へ進みます。'
 
-# One novel for each screen (one novel runs once at a time): music, a picture, a caption, a page.
+# One novel for each screen, bound into a program of its own (one novel runs once at a time), as
+# a reader gets it: music, a picture, a caption, a page. They share the reader's save folder.
 for k in $(seq 0 $((at_once - 1))); do
-  mkdir -p "$work/novel$k" "$work/windows$k"
+  mkdir -p "$work/novel$k"
   cp "$here/samples/demo/bg.jpg" "$here/samples/demo/town.mid" "$work/novel$k/"
   printf '%s\r\n' '<PlayBGM:town.mid:>' '<Image Load:bg.jpg:>' '<Image Draw:0:0:640:480:0:0:>' \
     "<SetCaption:start $k:>" '<SetFontColor:255:255:255:>' "$text" |
     iconv -f UTF-8 -t CP932 >"$work/novel$k/top.txt"
+  printf 'novel.EXE\r\n.\r\ntop.txt\r\n' >"$work/novel$k/novel.QRX"
+  QT_QPA_PLATFORM=offscreen "$build/bin/zuntaedit" --build "$work/novel$k/novel.QRX" --lean \
+    >/dev/null
 done
+export ZUNTA_WINDOWS_DIR=$work/windows
 
 screen_hash() { xwd -display "$display.$1" -root -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start_player() {
-  DISPLAY=$display.$1 ZUNTA_WINDOWS_DIR=$work/windows$1 "$build/bin/zunta" "$work/novel$1/top.txt" \
-    2>/dev/null &
+  DISPLAY=$display.$1 "$work/novel$1/novel.EXE" 2>/dev/null &
   pids[$1]=$!
 }
 stop_players() {
