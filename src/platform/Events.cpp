@@ -7,6 +7,10 @@
 #include "platform/Clock.h"
 #include "platform/HandlerGuard.h"
 
+void UseQtEventLoop() {
+  qputenv("QT_NO_GLIB", "1");
+}
+
 void YieldToEvents() {
   QCoreApplication::processEvents();
   RethrowHandlerError();

@@ -4,6 +4,14 @@
 
 // Handing control to the window-message loop.
 
+// Makes the application object, when it is made after this, run Qt's own event loop rather than
+// GLib's. Under GLib's loop the X11 connection's events are handled only after a wake-up that the
+// loop can lose when it comes at the wrong moment (more likely on a loaded machine): the window's
+// first expose then waits unhandled while the program sleeps waiting for input, and the first
+// page and caption never reach the screen. Qt's own loop handles the connection's events and
+// flushes its requests on every pass.
+void UseQtEventLoop();
+
 // Both raise again a fault that a handler kept (RunHandler) while they ran.
 
 // Runs the handlers of every event that is waiting, then returns.

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "common/Paths.h"
+#include "platform/Events.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  UseQtEventLoop();
   QApplication app(argc, argv);
   UseQtJapaneseTexts();
   QApplication::setQuitOnLastWindowClosed(false);

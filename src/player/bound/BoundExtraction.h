@@ -11,7 +11,8 @@ inline const QString kBoundTopScript = QStringLiteral("TOP.txt");
 // A name with this prefix (letter case counts) is taken from the novel folder, not the bound data.
 inline const QString kUnboundPrefix = QStringLiteral("UnBinded#");
 
-// The temporary file in WindowsFolder that every extraction replaces.
+// The temporary file (among the player's own, engine/TemporaryFiles.h) that every extraction
+// replaces.
 inline const QString kExtractFileName = QStringLiteral("ZUNTA.Dmy");
 
 // The offset in the program file of the named entry's first byte; sets ExtractLength to the
@@ -20,8 +21,8 @@ inline const QString kExtractFileName = QStringLiteral("ZUNTA.Dmy");
 // index lacks is a script error.
 uint64_t FindBoundFile(const QString& name);
 
-// Copies length stored bytes from offset of the program file into temporaryName in
-// WindowsFolder, undoing the scramble, and returns that file's path. A range outside the program
+// Copies length stored bytes from offset of the program file into the temporary file
+// temporaryName, undoing the scramble, and returns that file's path. A range outside the program
 // file, or a failing read or write, is a script error.
 QString CopyOutBoundFile(uint64_t offset, uint64_t length, const QString& temporaryName);
 

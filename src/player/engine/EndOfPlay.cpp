@@ -1,7 +1,5 @@
 #include "player/engine/EndOfPlay.h"
 
-#include "common/Files.h"
-#include "platform/Folders.h"
 #include "platform/Process.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
@@ -10,14 +8,11 @@
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
+#include "player/engine/TemporaryFiles.h"
 
 void EndPlay(int status) {
   StopMusicAndSound();
-  const QString folder = WindowsFolder();
-  for (const QLatin1String name :
-       {QLatin1String("zunta.dmy"), QLatin1String("zunta.mid"), QLatin1String("zunta.wav")}) {
-    DeleteFileQuietly(ResolveInFolder(folder, name).path);
-  }
+  DeleteTemporaryFiles();
   if (PlayWindow* window = ThePlayWindow()) {
     window->LeaveFullScreen();
   }

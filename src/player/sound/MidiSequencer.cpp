@@ -1,7 +1,5 @@
 #include "player/sound/MidiSequencer.h"
 
-#include <QAbstractEventDispatcher>
-#include <QTimer>
 #include <cstring>
 #include <thread>
 
@@ -15,10 +13,6 @@ namespace {
 
 // The synthesiser's gain at full music volume.
 constexpr double kFullGain = 0.5;
-
-// How long loading waits after the window's thread has turned idle: the display server still has
-// to put the page on the screen, and needs a processor for it.
-constexpr int kSettleMs = 100;
 
 // Opens the audio output and makes a synthesiser with the SoundFont loaded, or says why not and
 // returns nullptr. The synthesiser and its settings live as long as the process.
@@ -65,15 +59,7 @@ MidiSequencer* MidiSequencer::Get() {
   // The sequencer lives as long as the process.
   static MidiSequencer* const sequencer = [] {
     auto* created = new MidiSequencer;
-    QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
-    if (events == nullptr) {
-      created->StartLoading();
-    } else {
-      QObject::connect(
-          events, &QAbstractEventDispatcher::aboutToBlock, events,
-          [created] { QTimer::singleShot(kSettleMs, [created] { created->StartLoading(); }); },
-          Qt::SingleShotConnection);
-    }
+    created->StartLoading();
     return created;
   }();
   const std::lock_guard lock(sequencer->mutex_);
@@ -171,7 +157,6 @@ void MidiSequencer::Unload() {
 }
 
 bool MidiSequencer::Playing() {
-  StartLoading();
   std::lock_guard lock(mutex_);
   if (synth_ == nullptr) {
     // Still loading: a piece that is to play stands at its start, as if it had just started.

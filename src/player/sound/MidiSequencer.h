@@ -12,12 +12,11 @@
 //
 // The sound libraries, the audio output, the synthesiser and the SoundFont load on a thread of
 // their own, so that the page a novel shows after starting its music does not wait for them.
-// Loading begins a moment after the window's thread first waits for events, when the page has
-// been drawn and the display server has had time to show it, so that loading takes neither a
-// processor nor the library loader's lock from that page; or earlier, when the music's state is
-// asked for (the loop timer asks every 500 ms). Meanwhile the sequencer takes every command as
-// usual and the piece stands at its start: a piece that is to play counts as playing from its
-// start, and sounds from its start once the synthesiser is there.
+// Loading begins when music is first asked for, whatever the window's thread does next (a <Hold>
+// sleeps without handling events), so that the music sounds as soon as the synthesiser is there.
+// Meanwhile the sequencer takes every command as usual and the piece stands at its start: a piece
+// that is to play counts as playing from its start, and sounds from its start once the
+// synthesiser is there.
 class MidiSequencer {
  public:
   // The one sequencer of the process, or nullptr once loading has failed (no audio output, no
@@ -37,8 +36,7 @@ class MidiSequencer {
   // Halts and drops the piece.
   void Unload();
   // Whether the piece plays and has not reached its end: the end of its longest track, however
-  // long its last notes may still sound. False for good once loading has failed. Asking starts
-  // the loading when it has not begun.
+  // long its last notes may still sound. False for good once loading has failed.
   bool Playing();
 
   MidiSequencer(const MidiSequencer&) = delete;

@@ -3,9 +3,8 @@
 
 #include <QTimer>
 
-#include "common/Files.h"
-#include "platform/Folders.h"
 #include "player/engine/PlayerState.h"
+#include "player/engine/TemporaryFiles.h"
 #include "player/sound/MediaControl.h"
 #include "player/sound/Music.h"
 #include "player/sound/MusicTimer.h"
@@ -42,7 +41,7 @@ void OpenAndPlay(const QString& name) {
 void PlayEffect(const Args& a, unsigned flags) {
   const QString path = SoundFilePath(a.Text(0), QLatin1String("zunta.wav"));
   SoundEffects().Play(path, flags);
-  DeleteFileQuietly(ResolveInFolder(WindowsFolder(), QLatin1String("zunta.wav")).path);
+  DeleteTemporaryFile(QStringLiteral("zunta.wav"));
 }
 
 }  // namespace

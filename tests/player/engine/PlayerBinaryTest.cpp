@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <utility>
@@ -245,6 +246,44 @@ TEST_F(PlayerBinaryTest, ASecondInstanceOnTheSameNovelIsRefused) {
   EXPECT_TRUE(errors.contains(QStringLiteral("多重起動できません"))) << errors.toStdString();
   first->kill();
   first->waitForFinished();
+}
+
+// The lock that keeps a novel to one running player lies in the user's runtime folder, not in the
+// shared temporary folder, and one that a killed player left there stops nobody.
+TEST_F(PlayerBinaryTest, TheInstanceLockIsTheUsersOwnAndOneLeftByAKilledPlayerStopsNobody) {
+  const QString runtime = Windows() + "/../runtime";
+  const QString temporary = Windows() + "/../temporary";
+  ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(temporary));
+  QFile::setPermissions(runtime,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  qputenv("TMPDIR", temporary.toLocal8Bit());
+  const auto restore = qScopeGuard([] {
+    qunsetenv("XDG_RUNTIME_DIR");
+    qunsetenv("TMPDIR");
+  });
+  const auto locks = [&runtime] {
+    return QDir(runtime + "/zunta").entryList(QDir::Files | QDir::Hidden);
+  };
+
+  WriteScript("top.txt", {"<Save:started:>", "<Hold:20000:>", "<END>"});
+  auto first = Start({Novel() + "/top.txt"});
+  for (int i = 0; i < 600 && !QFileInfo::exists(Windows() + "/started.dat"); ++i) {
+    QThread::msleep(50);
+  }
+  ASSERT_TRUE(QFileInfo::exists(Windows() + "/started.dat"));
+  EXPECT_EQ(locks().size(), 1);
+  EXPECT_TRUE(
+      QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+  first->kill();
+  first->waitForFinished();
+  EXPECT_EQ(locks().size(), 1) << "a killed player cannot remove its lock";
+
+  WriteScript("top.txt", {"<Save:again:>", "<END>"});
+  QString errors;
+  EXPECT_EQ(Run(Novel() + "/top.txt", &errors), 0) << errors.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(Windows() + "/again.dat"));
+  EXPECT_TRUE(locks().isEmpty());
 }
 
 // The sound stack is loaded with the first sound: a novel without sound never maps it.

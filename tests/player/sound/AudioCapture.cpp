@@ -72,8 +72,12 @@ void WaitForAudio(double seconds) {
 }
 
 std::vector<int16_t> CapturedSince(int64_t mark) {
-  QFile file(CapturePath());
-  if (!file.open(QIODevice::ReadOnly) || !file.seek(mark)) {
+  return CaptureFile(CapturePath(), mark);
+}
+
+std::vector<int16_t> CaptureFile(const QString& path, int64_t from) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(from)) {
     return {};
   }
   QByteArray bytes = file.readAll();

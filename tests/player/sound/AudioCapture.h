@@ -23,6 +23,9 @@ void WaitForAudio(double seconds);
 // The captured samples (interleaved left, right) from mark to the end of the capture so far.
 std::vector<int16_t> CapturedSince(int64_t mark);
 
+// The samples of the capture file at path, another program's, from the byte from to its end.
+std::vector<int16_t> CaptureFile(const QString& path, int64_t from = 0);
+
 // The root mean square of the samples.
 double Rms(const std::vector<int16_t>& samples, size_t begin = 0, size_t end = SIZE_MAX);
 
