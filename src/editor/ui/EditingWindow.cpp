@@ -22,7 +22,6 @@
 #include "editor/ui/ReplaceDialog.h"
 #include "editor/ui/ScriptCheckPanel.h"
 #include "editor/ui/ScriptHighlighter.h"
-#include "editor/ui/ScriptSwitching.h"
 #include "editor/ui/TextSearch.h"
 #include "editor/ui/Twips.h"
 #include "platform/FontFaces.h"
@@ -135,7 +134,7 @@ void EditingWindow::BuildMenus() {
                               [this] { SaveOpenText(); });
   menuResume_ = file->addAction(QStringLiteral("保存前に復帰(&R)"), this, &EditingWindow::Revert);
   file->addSeparator();
-  AddScriptSwitching(file, *this);
+  AddScriptSwitching(file);
   file->addSeparator();
   menuExit_ = file->addAction(QStringLiteral("終了(&X)"), this, &EditingWindow::close);
 

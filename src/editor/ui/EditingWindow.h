@@ -119,6 +119,9 @@ class EditingWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  // The file menu's entries between the project's scripts and the file list: a menu of the
+  // scripts, the next and the previous script, and the keyboard's way to the file list.
+  void AddScriptSwitching(QMenu* menu);
   void BuildStatusBar();
   // The size and maximised state of the window when it was last closed, from the settings store.
   void RestoreWindowSize();

@@ -27,11 +27,6 @@ std::string OthersReach(const std::string& path, const struct stat& info, bool s
 
 }  // namespace
 
-bool OthersMayWrite(const struct stat& info) {
-  const bool privateGroup = info.st_gid == getegid() && getegid() == geteuid();
-  return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !privateGroup);
-}
-
 std::string UntrustedAbove(const std::string& path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved) == nullptr) {

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <string>
 
 // Whether a folder may hold the programs a reader runs: what another user could change there is
 // what she could make the reader run.
-
-// True when a user other than this one may write what info describes: its others' write bit,
-// or its group's unless the group is the user's private one (named by the user's own id, as
-// systems that give each user a group of their own do, where a umask of 002 is usual).
-bool OthersMayWrite(const struct stat& info);
 
 // Empty when path (its links followed) and every folder above it belong to the user or to root
 // and nobody else can write them, or only sticky ones (like /tmp, where nobody moves another's

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "runtime/launcher/ContentHash.h"
-#include "runtime/launcher/FolderTrust.h"
 
 namespace {
 
@@ -365,6 +364,11 @@ bool HashFile(const std::string& path, const struct stat& info, bool isTemplate,
 }
 
 }  // namespace
+
+bool OthersMayWrite(const struct stat& info) {
+  const bool privateGroup = info.st_gid == getegid() && getegid() == geteuid();
+  return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && !privateGroup);
+}
 
 bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::string& why) {
   std::string bytes;

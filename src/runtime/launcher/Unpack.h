@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,11 @@ bool WriteEntries(int fd, const FileSpan& span, const PayloadHeader& header,
 // is of its kind (no link in place of a file or folder), and the contents of the files and links
 // are those the payload's hash names.
 bool HoldsPayload(const std::string& folder, const PayloadHeader& header);
+
+// True when a user other than this one may write what info describes: its others' write bit,
+// or its group's unless the group is the user's private one (named by the user's own id, as
+// systems that give each user a group of their own do, where a umask of 002 is usual).
+bool OthersMayWrite(const struct stat& info);
 
 // "path: " and the system's reason for the last failed call (errno).
 std::string Failure(const std::string& path);
