@@ -2,7 +2,7 @@
 
 #include "boundformat/BoundIndex.h"
 #include "boundformat/BoundLayout.h"
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 #include "common/Cp932.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "boundformat/BoundIndex.h"
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 #include "boundformat/TestPattern.h"
 #include "common/Cp932.h"
 

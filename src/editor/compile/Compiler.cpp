@@ -10,7 +10,7 @@
 
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 #include "common/Files.h"
 #include "common/Paths.h"
 #include "editor/project/PathNames.h"

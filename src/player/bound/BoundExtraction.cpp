@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 #include "platform/Folders.h"
 #include "player/bound/BoundProgram.h"
 #include "player/engine/PlayerState.h"

@@ -6,7 +6,7 @@
 
 #include "boundformat/BoundIndex.h"
 #include "boundformat/BoundLayout.h"
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 #include "boundformat/TestPattern.h"
 #include "editor/compile/Compiler.h"
 #include "editor/compile/ProjectFolder.h"

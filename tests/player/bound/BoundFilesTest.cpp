@@ -6,7 +6,7 @@
 
 #include "BoundTestFiles.h"
 #include "boundformat/BoundWriter.h"
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 #include "boundformat/TestPattern.h"
 #include "common/Cp932.h"
 #include "common/Files.h"

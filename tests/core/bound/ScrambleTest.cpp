@@ -4,7 +4,7 @@
 #include <numeric>
 #include <string>
 
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 
 namespace {
 

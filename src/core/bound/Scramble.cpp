@@ -1,4 +1,4 @@
-#include "boundformat/Scramble.h"
+#include "core/bound/Scramble.h"
 
 #include <algorithm>
 #include <array>
