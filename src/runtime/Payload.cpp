@@ -64,6 +64,11 @@ std::string EncodeHeader(const PayloadHeader& header) {
     PutNumber(list, entry.name.size(), 2);
     list += entry.name;
   }
+  PutNumber(list, header.frames.size(), 4);
+  for (const PayloadFrame& frame : header.frames) {
+    PutNumber(list, frame.compressedBytes, 8);
+    PutNumber(list, frame.firstEntry, 4);
+  }
   PutNumber(out, header.entries.size(), 4);
   PutNumber(out, list.size(), 8);
   PutNumber(out, header.compressedBytes, 8);
@@ -108,7 +113,26 @@ bool DecodeEntries(std::string_view bytes, uint32_t count, PayloadHeader& header
     contents += entry.type == EntryType::Folder ? 0 : entry.size;
     header.entries.push_back(std::move(entry));
   }
-  return contents == header.unpackedBytes;
+  // The first frame begins with the first entry; each begins after the one before it.
+  const uint64_t frames = reader.Number(4);
+  header.frames.clear();
+  uint64_t compressed = 0;
+  for (uint64_t i = 0; i < frames && !reader.Failed(); ++i) {
+    PayloadFrame frame;
+    frame.compressedBytes = reader.Number(8);
+    frame.firstEntry = static_cast<uint32_t>(reader.Number(4));
+    const bool inOrder =
+        header.frames.empty()
+            ? frame.firstEntry == 0
+            : frame.firstEntry > header.frames.back().firstEntry && frame.firstEntry < count;
+    if (!inOrder || frame.compressedBytes > header.compressedBytes - compressed) {
+      return false;
+    }
+    compressed += frame.compressedBytes;
+    header.frames.push_back(frame);
+  }
+  return !reader.Failed() && frames > 0 && compressed == header.compressedBytes &&
+         contents == header.unpackedBytes;
 }
 
 bool SafeEntryName(const std::string& name) {

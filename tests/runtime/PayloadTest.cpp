@@ -21,6 +21,7 @@ TEST(Payload, HeaderAndEntriesReadBackAsWritten) {
                     {EntryType::Link, 0777, 9, "lib/libx.so"},
                     {EntryType::File, 0644, 4, "fonts.conf.in"}};
   header.unpackedBytes = 20;
+  header.frames = {{1000, 0}, {234, 2}};
   const std::string bytes = EncodeHeader(header);
 
   PayloadHeader read;
@@ -40,12 +41,48 @@ TEST(Payload, HeaderAndEntriesReadBackAsWritten) {
     EXPECT_EQ(read.entries[i].name, header.entries[i].name);
   }
   EXPECT_EQ(UnpackedName(read.entries[3].name), "fonts.conf");
+  ASSERT_EQ(read.frames.size(), 2u);
+  EXPECT_EQ(read.frames[1].compressedBytes, 234u);
+  EXPECT_EQ(read.frames[1].firstEntry, 2u);
 
   // Cut short, or with contents that do not add up, it is refused.
   EXPECT_FALSE(DecodeEntries(std::string_view(bytes).substr(kHeaderBytes, 20), count, read));
   read.unpackedBytes = 21;
   EXPECT_FALSE(DecodeEntries(std::string_view(bytes).substr(kHeaderBytes), count, read));
   EXPECT_FALSE(DecodeHeader(bytes.substr(1), read, count));
+}
+
+// The frames must cover the compressed bytes exactly, the first beginning with the first entry and
+// each later one with a later entry.
+TEST(Payload, FramesThatDoNotCoverTheContentsInOrderAreRefused) {
+  const struct {
+    std::vector<PayloadFrame> frames;
+    bool read;
+  } cases[] = {{{{1234, 0}}, true},
+               {{{1000, 0}, {234, 2}}, true},
+               {{}, false},
+               {{{1000, 0}}, false},
+               {{{1000, 0}, {235, 2}}, false},
+               {{{1000, 1}, {234, 2}}, false},
+               {{{1000, 0}, {234, 0}}, false},
+               {{{1000, 0}, {200, 2}, {34, 2}}, false},
+               {{{1000, 0}, {234, 3}}, false}};
+  for (const auto& c : cases) {
+    PayloadHeader header;
+    header.hash = std::string(kHashLength, 'a');
+    header.compressedBytes = 1234;
+    header.entries = {{EntryType::Folder, 0755, 0, "lib"},
+                      {EntryType::File, 0755, 7, "lib/a"},
+                      {EntryType::File, 0755, 9, "lib/b"}};
+    header.unpackedBytes = 16;
+    header.frames = c.frames;
+    const std::string bytes = EncodeHeader(header);
+    PayloadHeader read;
+    uint32_t count = 0;
+    ASSERT_TRUE(DecodeHeader(bytes, read, count));
+    EXPECT_EQ(DecodeEntries(std::string_view(bytes).substr(kHeaderBytes), count, read), c.read)
+        << c.frames.size() << " frames";
+  }
 }
 
 TEST(Payload, NamesThatLeaveTheFolderAreRefused) {

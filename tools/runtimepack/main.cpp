@@ -1,6 +1,7 @@
 // Packs a folder into a payload that carrying programs hold (see runtime/Payload.h): every
-// folder, file and link under it in name order, the contents compressed as one zstd frame with
-// a window the launcher can hold, the hash taken over the entry list and the contents.
+// folder, file and link under it in name order, the contents compressed as a few zstd frames of
+// about equal size, each with a window the launcher can hold and beginning with an entry's
+// contents, the hash taken over the entry and frame lists and the contents.
 //   runtimepack runtime|soundfont FOLDER OUTPUT
 #include <zstd.h>
 
@@ -22,6 +23,43 @@ constexpr int kLevel = 19;
 int Fail(const std::string& why) {
   std::cerr << "runtimepack: " << why << std::endl;
   return 1;
+}
+
+// The frames' first entries: a new frame begins at the first entry with contents once the frame
+// before holds its share of the contents.
+std::vector<uint32_t> FrameStarts(const std::vector<PayloadEntry>& entries, uint64_t total) {
+  std::vector<uint32_t> starts = {0};
+  const uint64_t share = total / kPayloadFrames + 1;
+  uint64_t held = 0;
+  for (uint32_t i = 0; i < entries.size(); ++i) {
+    const uint64_t size = entries[i].type == EntryType::Folder ? 0 : entries[i].size;
+    if (held >= share && size > 0 && starts.size() < kPayloadFrames) {
+      starts.push_back(i);
+      held = 0;
+    }
+    held += size;
+  }
+  return starts;
+}
+
+// The bytes compressed as one zstd frame; empty, why set, when zstd fails.
+std::string Compressed(std::string_view bytes, std::string& why) {
+  ZSTD_CCtx* context = ZSTD_createCCtx();
+  ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kLevel);
+  ZSTD_CCtx_setParameter(context, ZSTD_c_enableLongDistanceMatching, 1);
+  ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, kPayloadWindowLog);
+  ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+  ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
+  std::string compressed(ZSTD_compressBound(bytes.size()), '\0');
+  const size_t size =
+      ZSTD_compress2(context, compressed.data(), compressed.size(), bytes.data(), bytes.size());
+  ZSTD_freeCCtx(context);
+  if (ZSTD_isError(size)) {
+    why = ZSTD_getErrorName(size);
+    return {};
+  }
+  compressed.resize(size);
+  return compressed;
 }
 
 }  // namespace
@@ -66,21 +104,26 @@ int main(int argc, char** argv) {
   }
   header.unpackedBytes = contents.size();
 
-  ZSTD_CCtx* context = ZSTD_createCCtx();
-  ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kLevel);
-  ZSTD_CCtx_setParameter(context, ZSTD_c_enableLongDistanceMatching, 1);
-  ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, kPayloadWindowLog);
-  ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
-  ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
-  std::string compressed(ZSTD_compressBound(contents.size()), '\0');
-  const size_t size = ZSTD_compress2(context, compressed.data(), compressed.size(), contents.data(),
-                                     contents.size());
-  ZSTD_freeCCtx(context);
-  if (ZSTD_isError(size)) {
-    return Fail(ZSTD_getErrorName(size));
+  std::vector<uint64_t> offsets;  // where each entry's contents begin
+  for (uint64_t at = 0; const PayloadEntry& entry : header.entries) {
+    offsets.push_back(at);
+    at += entry.type == EntryType::Folder ? 0 : entry.size;
   }
-  compressed.resize(size);
-  header.compressedBytes = size;
+  offsets.push_back(contents.size());
+  const std::vector<uint32_t> starts = FrameStarts(header.entries, contents.size());
+  std::string compressed;
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const uint64_t from = offsets[starts[i]];
+    const uint64_t to = i + 1 < starts.size() ? offsets[starts[i + 1]] : contents.size();
+    std::string why;
+    const std::string frame = Compressed(std::string_view(contents).substr(from, to - from), why);
+    if (frame.empty()) {
+      return Fail(why);
+    }
+    header.frames.push_back({frame.size(), starts[i]});
+    compressed += frame;
+  }
+  header.compressedBytes = compressed.size();
 
   QCryptographicHash hash(QCryptographicHash::Sha256);
   const std::string list = EncodeHeader(header);

@@ -69,6 +69,14 @@ std::string Replaced(std::string_view text, std::string_view from, std::string_v
   }
 }
 
+// True when sound holds; else false, why telling that the payload is damaged.
+bool Checked(bool sound, std::string& why) {
+  if (!sound) {
+    why = kDamagedPayload;
+  }
+  return sound;
+}
+
 // The hash's start: the header as the packer hashed it, with its hash field empty.
 ContentHash HashOfList(const PayloadHeader& header) {
   PayloadHeader blank = header;
@@ -78,11 +86,13 @@ ContentHash HashOfList(const PayloadHeader& header) {
   return hash;
 }
 
-// Hands decompressed bytes to the sink entry by entry, hashing them on the way.
+// Hands decompressed bytes to the sink entry by entry, for the entries from first up to end,
+// adding them to the hash on the way when there is one.
 class EntryFeeder {
  public:
-  EntryFeeder(const PayloadHeader& header, EntrySink& sink)
-      : entries_(header.entries), sink_(sink), hash_(HashOfList(header)) {}
+  EntryFeeder(const std::vector<PayloadEntry>& entries, size_t first, size_t end, EntrySink& sink,
+              ContentHash* hash)
+      : entries_(entries), end_(end), sink_(sink), hash_(hash), next_(first) {}
 
   // Ends the entries whose contents are complete and begins the next ones, up to one with
   // contents still to come.
@@ -92,7 +102,7 @@ class EntryFeeder {
         return false;
       }
       open_ = false;
-      if (next_ == entries_.size()) {
+      if (next_ == end_) {
         return true;
       }
       const PayloadEntry& entry = entries_[next_++];
@@ -112,7 +122,9 @@ class EntryFeeder {
         return false;
       }
       const size_t take = static_cast<size_t>(std::min<uint64_t>(left_, bytes.size()));
-      hash_.Add(bytes.substr(0, take));
+      if (hash_ != nullptr) {
+        hash_->Add(bytes.substr(0, take));
+      }
       if (!sink_.Piece(bytes.substr(0, take), why)) {
         return false;
       }
@@ -125,21 +137,20 @@ class EntryFeeder {
     return true;
   }
 
-  // True when every entry has had its contents and they hash to hash.
-  bool Whole(const std::string& hash) {
-    return !open_ && next_ == entries_.size() && hash_.Hex() == hash;
-  }
+  // True when every entry has had its contents.
+  bool Whole() const { return !open_ && next_ == end_; }
 
  private:
   const std::vector<PayloadEntry>& entries_;
+  size_t end_;
   EntrySink& sink_;
-  ContentHash hash_;
-  size_t next_ = 0;
+  ContentHash* hash_;
+  size_t next_;
   uint64_t left_ = 0;
   bool open_ = false;
 };
 
-// Writes entries into a folder as they come.
+// Writes entries into a folder as they come; their folders are there already (MakeFolders).
 class FolderWriter : public EntrySink {
  public:
   FolderWriter(const std::string& folder, const std::string& final)
@@ -154,13 +165,9 @@ class FolderWriter : public EntrySink {
     path_ = folder_ + "/" + UnpackedName(entry.name);
     buffer_.clear();
     // Nothing unpacked is writable by others: it is run as the reader.
-    const mode_t mode = entry.mode & 0755;
-    if (entry.type == EntryType::Folder && mkdir(path_.c_str(), mode | 0700) != 0) {
-      why = Failure(path_);
-      return false;
-    }
     if (entry.type == EntryType::File && !IsTemplate(entry.name)) {
-      fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                 entry.mode & 0755);
       if (fd_ < 0) {
         why = Failure(path_);
         return false;
@@ -214,13 +221,13 @@ class FolderWriter : public EntrySink {
   int fd_ = -1;
 };
 
-// Decompresses a payload's contents in a thread of its own, a few pieces ahead of the caller,
-// who writes and hashes them meanwhile: a first start takes about as long as the decompression
-// alone.
+// Decompresses compressed bytes of a payload (one frame or several one after the other) in a
+// thread of its own, a few pieces ahead of the caller, who writes them meanwhile. zstd checks
+// each frame's contents against the checksum the frame ends with.
 class Decompressor {
  public:
-  Decompressor(int fd, const FileSpan& span, const PayloadHeader& header)
-      : thread_([this, fd, span, &header] { Run(fd, span, header); }) {}
+  Decompressor(int fd, uint64_t offset, uint64_t bytes)
+      : thread_([this, fd, offset, bytes] { Run(fd, offset, bytes); }) {}
   ~Decompressor() { Finish(); }
 
   // The next piece, valid until the next call; false at the end or after a fault.
@@ -241,7 +248,7 @@ class Decompressor {
     return true;
   }
 
-  // Stops the thread; true when it decompressed the whole frame without fault.
+  // Stops the thread; true when it decompressed every frame whole, without fault.
   bool Finish() {
     if (thread_.joinable()) {
       {
@@ -257,16 +264,14 @@ class Decompressor {
  private:
   static constexpr size_t kPieces = 4;
 
-  void Run(int fd, const FileSpan& span, const PayloadHeader& header) {
+  void Run(int fd, uint64_t offset, uint64_t remaining) {
     ZSTD_DCtx* context = ZSTD_createDCtx();
     ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, kPayloadWindowLog);
     std::vector<char> in(kReadBytes);
-    uint64_t offset = span.offset + kHeaderBytes + header.listBytes;
-    uint64_t remaining = header.compressedBytes;
     ZSTD_inBuffer input{in.data(), 0, 0};
-    size_t result = 1;
+    size_t result = 0;  // 0 between frames, else what the frame being read still lacks
     bool whole = false;
-    for (;;) {
+    for (bool ended = false; !ended;) {
       std::string out;
       {
         std::unique_lock lock(mutex_);
@@ -281,34 +286,35 @@ class Decompressor {
       }
       out.resize(kReadBytes);
       ZSTD_outBuffer output{out.data(), out.size(), 0};
-      while (output.pos < output.size && result != 0) {
+      while (output.pos < output.size) {
         if (input.pos == input.size && remaining > 0) {
           const size_t count = static_cast<size_t>(std::min<uint64_t>(remaining, in.size()));
           if (!ReadAt(fd, in.data(), offset, count)) {
+            ended = true;
             break;
           }
           offset += count;
           remaining -= count;
           input = {in.data(), count, 0};
         }
-        const size_t before = output.pos;
+        if (result == 0 && input.pos == input.size && remaining == 0) {
+          ended = whole = true;
+          break;
+        }
+        const size_t outBefore = output.pos;
+        const size_t inBefore = input.pos;
         result = ZSTD_decompressStream(context, &output, &input);
-        if (ZSTD_isError(result) ||
-            (output.pos == before && input.pos == input.size && remaining == 0)) {
+        if (ZSTD_isError(result) || (output.pos == outBefore && input.pos == inBefore)) {
+          ended = true;
           break;
         }
       }
       out.resize(output.pos);
-      const bool ended = output.pos < output.size;
-      whole = ended && result == 0 && input.pos == input.size && remaining == 0;
       std::lock_guard lock(mutex_);
       if (!out.empty()) {
         full_.push_back(std::move(out));
       }
       changed_.notify_all();
-      if (ended) {
-        break;
-      }
     }
     ZSTD_freeDCtx(context);
     std::lock_guard lock(mutex_);
@@ -327,6 +333,37 @@ class Decompressor {
   bool whole_ = false;
   std::thread thread_;
 };
+
+// Decompresses the bytes at offset of fd into the sink as the contents of the entries from first
+// up to end; false, why set, when the sink stopped or the bytes are damaged.
+bool Unpack(int fd, uint64_t offset, uint64_t bytes, const std::vector<PayloadEntry>& entries,
+            size_t first, size_t end, EntrySink& sink, ContentHash* hash, std::string& why) {
+  EntryFeeder feeder(entries, first, end, sink, hash);
+  if (!feeder.Settle(why)) {
+    return false;
+  }
+  Decompressor decompressor(fd, offset, bytes);
+  bool fed = true;
+  std::string_view piece;
+  while (fed && decompressor.Next(piece)) {
+    fed = feeder.Feed(piece, why);
+  }
+  const bool whole = decompressor.Finish();
+  return fed && Checked(whole && feeder.Whole(), why);
+}
+
+// Makes the payload's folders under folder, in list order.
+bool MakeFolders(const PayloadHeader& header, const std::string& folder, std::string& why) {
+  for (const PayloadEntry& entry : header.entries) {
+    const std::string path = folder + "/" + entry.name;
+    // Nothing unpacked is writable by others: it is run as the reader.
+    if (entry.type == EntryType::Folder && mkdir(path.c_str(), (entry.mode & 0755) | 0700) != 0) {
+      why = Failure(path);
+      return false;
+    }
+  }
+  return true;
+}
 
 // True for something the user owns that nobody else may write.
 bool OwnAndPrivate(const struct stat& info) {
@@ -387,31 +424,41 @@ bool ReadPayload(int fd, const FileSpan& span, PayloadHeader& header, std::strin
 
 bool StreamEntries(int fd, const FileSpan& span, const PayloadHeader& header, EntrySink& sink,
                    std::string& why) {
-  EntryFeeder feeder(header, sink);
-  if (!feeder.Settle(why)) {
-    return false;
-  }
-  Decompressor decompressor(fd, span, header);
-  bool fed = true;
-  std::string_view piece;
-  while (fed && decompressor.Next(piece)) {
-    fed = feeder.Feed(piece, why);
-  }
-  const bool whole = decompressor.Finish();
-  if (!fed) {
-    return false;
-  }
-  if (!whole || !feeder.Whole(header.hash)) {
-    why = kDamagedPayload;
-    return false;
-  }
-  return true;
+  ContentHash hash = HashOfList(header);
+  return Unpack(fd, span.offset + kHeaderBytes + header.listBytes, header.compressedBytes,
+                header.entries, 0, header.entries.size(), sink, &hash, why) &&
+         Checked(hash.Hex() == header.hash, why);
 }
 
 bool WriteEntries(int fd, const FileSpan& span, const PayloadHeader& header,
                   const std::string& folder, const std::string& final, std::string& why) {
-  FolderWriter writer(folder, final);
-  return StreamEntries(fd, span, header, writer, why);
+  if (!MakeFolders(header, folder, why)) {
+    return false;
+  }
+  // Each frame on a thread of its own; what each writes lies in folders made already.
+  std::vector<std::string> whys(header.frames.size());
+  std::vector<std::thread> threads;
+  uint64_t offset = span.offset + kHeaderBytes + header.listBytes;
+  for (size_t i = 0; i < header.frames.size(); ++i) {
+    const size_t end =
+        i + 1 < header.frames.size() ? header.frames[i + 1].firstEntry : header.entries.size();
+    threads.emplace_back([&, i, offset, end] {
+      FolderWriter writer(folder, final);
+      Unpack(fd, offset, header.frames[i].compressedBytes, header.entries,
+             header.frames[i].firstEntry, end, writer, nullptr, whys[i]);
+    });
+    offset += header.frames[i].compressedBytes;
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  for (const std::string& frameWhy : whys) {
+    if (!frameWhy.empty()) {
+      why = frameWhy;
+      return false;
+    }
+  }
+  return true;
 }
 
 bool HoldsPayload(const std::string& folder, const PayloadHeader& header) {
