@@ -9,7 +9,8 @@
 #include "runtime/Payload.h"
 
 // Reading a payload from the program file and unpacking it, a piece at a time: the run-time is
-// never held in memory whole, and its contents are checked against the hash the program holds.
+// never held in memory whole. What is unpacked is checked against the checksums of its zstd
+// frames, what is found unpacked against the hash the program holds.
 
 // Why unpacking failed when the fault is the program's own, not the folder's.
 inline constexpr std::string_view kDamagedPayload = "プログラムの中の実行環境が壊れています";
@@ -35,8 +36,9 @@ bool StreamEntries(int fd, const FileSpan& span, const PayloadHeader& header, En
                    std::string& why);
 
 // Writes the payload's entries into folder, which exists, is empty and is the user's own,
-// templates filled in for the folder named final (where folder will be renamed to). False, why
-// naming the file and the cause, when something cannot be written or the payload is damaged.
+// templates filled in for the folder named final (where folder will be renamed to), its frames
+// unpacked side by side. False, why naming the file and the cause, when something cannot be
+// written or the payload is damaged.
 bool WriteEntries(int fd, const FileSpan& span, const PayloadHeader& header,
                   const std::string& folder, const std::string& final, std::string& why);
 
