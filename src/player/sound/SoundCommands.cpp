@@ -14,8 +14,8 @@ namespace {
 // The name the open piece was opened with.
 QString openMusic;
 
+// Halts and closes the open piece, if any.
 void CloseMusic() {
-  DesktopMusic().Stop();
   DesktopMusic().Close();
   openMusic.clear();
 }
