@@ -43,9 +43,12 @@ MusicOutput::Opened MidiMusic::Open(std::u16string_view path16) {
   }
   sequencer->Load(*piece);
   // The audio thread only posts the notice; the window's thread decides whether it still holds.
+  // Past the application's end there is nobody to tell.
   sequencer->OnEnd([this] {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [this] { TellEnd(); }, Qt::QueuedConnection);
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(
+          application, [this] { TellEnd(); }, Qt::QueuedConnection);
+    }
   });
   sequencer_ = sequencer;
   return {true, {}};
