@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "player/sound/AudioOutput.h"
 #include "player/sound/SoundFontLookup.h"
@@ -27,8 +28,8 @@ fluid_synth_t* CreateSynthesiser() {
     return nullptr;
   }
   // FluidSynth's own messages stay muted: sound problems are reported here, once, while a broken
-  // piece that the loop timer restarts would be logged every 500 ms, and a small SoundFont
-  // would bring a warning for every preset it lacks.
+  // piece that the music loop restarts at each of its ends would be logged again and again, and
+  // a small SoundFont would bring a warning for every preset it lacks.
   Sound().fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
   Sound().fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   Sound().fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -91,25 +92,38 @@ void MidiSequencer::LoadSynthesiser() {
 
 void MidiSequencer::Render(void* self, uint8_t* stream, int length) {
   auto* sequencer = static_cast<MidiSequencer*>(self);
-  std::lock_guard lock(sequencer->mutex_);
-  if (!sequencer->running_) {
-    std::memset(stream, 0, static_cast<size_t>(length));
-    return;
+  std::function<void()> ended;
+  {
+    std::lock_guard lock(sequencer->mutex_);
+    if (!sequencer->running_) {
+      std::memset(stream, 0, static_cast<size_t>(length));
+      return;
+    }
+    // The reader's music volume takes effect at the next piece of sound rendered.
+    const int volume = MusicVolume();
+    if (volume != sequencer->volume_) {
+      sequencer->volume_ = volume;
+      Sound().fluid_synth_set_gain(sequencer->synth_, static_cast<float>(kFullGain * volume / 100));
+    }
+    Sound().fluid_synth_write_s16(sequencer->synth_, length / kOutputFrameBytes, stream, 0, 2,
+                                  stream, 1, 2);
+    // The end is told as soon as the block that reaches it has been rendered.
+    if (!sequencer->endTold_ && sequencer->player_ != nullptr && sequencer->AtEndLocked()) {
+      sequencer->endTold_ = true;
+      ended = sequencer->ended_;
+    }
   }
-  // The reader's music volume takes effect at the next piece of sound rendered.
-  const int volume = MusicVolume();
-  if (volume != sequencer->volume_) {
-    sequencer->volume_ = volume;
-    Sound().fluid_synth_set_gain(sequencer->synth_, static_cast<float>(kFullGain * volume / 100));
+  // Outside the lock, so that whatever it calls may turn to the sequencer.
+  if (ended) {
+    ended();
   }
-  Sound().fluid_synth_write_s16(sequencer->synth_, length / kOutputFrameBytes, stream, 0, 2, stream,
-                                1, 2);
 }
 
 void MidiSequencer::StartPlayerLocked() {
   player_ = Sound().new_fluid_player(synth_);
   Sound().fluid_player_add_mem(player_, piece_.data(), piece_.size());
   Sound().fluid_player_play(player_);
+  endTold_ = false;
 }
 
 void MidiSequencer::ResetLocked() {
@@ -162,13 +176,26 @@ bool MidiSequencer::Playing() {
     // Still loading: a piece that is to play stands at its start, as if it had just started.
     return running_ && !failed_;
   }
-  if (!running_ || player_ == nullptr ||
-      Sound().fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
-    return false;
+  return running_ && player_ != nullptr && !AtEndLocked();
+}
+
+bool MidiSequencer::Ended() {
+  std::lock_guard lock(mutex_);
+  return running_ && player_ != nullptr && AtEndLocked();
+}
+
+void MidiSequencer::OnEnd(std::function<void()> ended) {
+  std::lock_guard lock(mutex_);
+  ended_ = std::move(ended);
+}
+
+bool MidiSequencer::AtEndLocked() {
+  if (Sound().fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+    return true;
   }
   // FluidSynth's player goes on for a grace time after the last event, while sounds fade; the
   // piece itself ends at the end of its longest track. Before the first rendered block the file
   // is not read yet and the length is 0.
   const int length = Sound().fluid_player_get_total_ticks(player_);
-  return length == 0 || Sound().fluid_player_get_current_tick(player_) < length;
+  return length != 0 && Sound().fluid_player_get_current_tick(player_) >= length;
 }

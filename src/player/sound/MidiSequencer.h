@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -38,6 +39,11 @@ class MidiSequencer {
   // Whether the piece plays and has not reached its end: the end of its longest track, however
   // long its last notes may still sound. False for good once loading has failed.
   bool Playing();
+  // Whether the piece was playing and has reached its end, and has been neither stopped nor
+  // rewound since.
+  bool Ended();
+  // Sets what is called on the audio thread, once, when a piece that plays reaches its end.
+  void OnEnd(std::function<void()> ended);
 
   MidiSequencer(const MidiSequencer&) = delete;
   MidiSequencer& operator=(const MidiSequencer&) = delete;
@@ -54,6 +60,8 @@ class MidiSequencer {
   void StartPlayerLocked();
   // Drops the file player and every sounding note; the synthesiser starts afresh.
   void ResetLocked();
+  // Whether the file player has played the piece to the end of its longest track.
+  bool AtEndLocked();
 
   // Guards everything below against the audio thread and the loading thread.
   std::mutex mutex_;
@@ -63,4 +71,6 @@ class MidiSequencer {
   std::string piece_;
   bool running_ = false;  // the piece is to play; it moves on while the synthesiser is rendered
   int volume_ = 100;      // the music volume the synthesiser's gain was set for, in percent
+  std::function<void()> ended_;  // called when the piece reaches its end
+  bool endTold_ = false;         // ended_ has been called for the file player's piece
 };

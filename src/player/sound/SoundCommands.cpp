@@ -1,39 +1,41 @@
 #include "player/engine/Commands.h"
 #include "player/engine/PlayParts.h"
 
-#include <QTimer>
-
+#include "core/sound/MusicOutput.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/TemporaryFiles.h"
-#include "player/sound/MediaControl.h"
+#include "player/sound/MidiMusic.h"
 #include "player/sound/Music.h"
-#include "player/sound/MusicTimer.h"
 #include "player/sound/SoundFiles.h"
 #include "player/sound/SoundPlayer.h"
 
 namespace {
 
-// The name the open music device was opened with.
+// The name the open piece was opened with.
 QString openMusic;
 
+// Halts and closes the open piece, if any.
 void CloseMusic() {
-  Media().Send(QStringLiteral("stop ID1"));
-  Media().Send(QStringLiteral("close ID1"));
+  DesktopMusic().Close();
   openMusic.clear();
 }
 
-// Opens the piece under the alias ID1 and plays it; the loop of Timer1 starts it again whenever
-// it has ended. While a piece is open the open fails and that piece plays on.
+// The music loop: a piece that has played to its end starts again from its beginning at once.
+void RestartMusic() {
+  DesktopMusic().Rewind();
+  DesktopMusic().Play();
+}
+
+// Opens the piece and plays it; the loop starts it again whenever it has ended. While a piece is
+// open the open fails and that piece plays on.
 void OpenAndPlay(const QString& name) {
+  MusicOutput& music = DesktopMusic();
+  music.OnEnd(RestartMusic);
   const QString path = SoundFilePath(name, QLatin1String("zunta.mid"));
-  if (Media().Send(QStringLiteral("open ") + path + QStringLiteral(" alias ID1")).ok) {
+  if (music.Open(path.toStdU16String()).ok) {
     openMusic = name;
   }
-  Media().Send(QStringLiteral("set ID1 time format milliseconds"));
-  Media().Send(QStringLiteral("play ID1"));
-  if (!Timer1().isActive()) {
-    Timer1().start();
-  }
+  music.Play();
 }
 
 // Plays a sound effect, then deletes the effect copy of a bound novel; with loose files too.
@@ -52,7 +54,6 @@ void PlayBGM(const Args& a) {
   if (name == QLatin1String("STOP") ||
       (State().BoundMode != 1 && name.endsWith(QLatin1String("STOP")))) {
     CloseMusic();
-    Timer1().stop();
     return;
   }
   OpenAndPlay(name);
@@ -72,7 +73,6 @@ QString MusicName() {
 
 void PlayMusicFromStart(const QString& name) {
   CloseMusic();
-  Timer1().stop();
   if (!name.isEmpty()) {
     OpenAndPlay(name);
   }

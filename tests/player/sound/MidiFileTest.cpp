@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "SoundTest.h"
-#include "player/sound/MediaControl.h"
 #include "player/sound/MidiFile.h"
+#include "player/sound/MidiMusic.h"
 
 namespace {
 
@@ -127,14 +127,13 @@ TEST_F(UnplayableMusicTest, OneLineOnStandardErrorNamesTheFile) {
 
   std::ostringstream captured;
   std::streambuf* const standardError = std::cerr.rdbuf(captured.rdbuf());
-  const MediaReply reply =
-      Media().Send(QStringLiteral("open ") + path + QStringLiteral(" alias ID1"));
+  const MusicOutput::Opened opened = DesktopMusic().Open(path.toStdU16String());
   std::cerr.rdbuf(standardError);
-  EXPECT_FALSE(reply.ok);
+  EXPECT_FALSE(opened.ok);
   const QString said = QString::fromStdString(captured.str());
   EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
   EXPECT_TRUE(said.contains(path)) << said.toStdString();
-  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  EXPECT_EQ(MusicMode(), QStringLiteral("closed"));
 }
 
 }  // namespace

@@ -1,11 +1,26 @@
-#include <QTimer>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QWidget>
 
 #include "AudioCapture.h"
 #include "SoundTest.h"
 #include "player/engine/Commands.h"
-#include "player/sound/MusicTimer.h"
 
 namespace {
+
+// The timers that run for the application object, what it owns and every widget.
+qsizetype RunningTimers() {
+  QList<QObject*> objects = QCoreApplication::instance()->findChildren<QObject*>();
+  objects.append(QCoreApplication::instance());
+  for (QWidget* widget : QApplication::allWidgets()) {
+    objects.append(widget);
+  }
+  qsizetype running = 0;
+  for (QObject* object : objects) {
+    running += QAbstractEventDispatcher::instance()->registeredTimers(object).size();
+  }
+  return running;
+}
 
 class MusicCommandsTest : public SoundTest {};
 
@@ -37,20 +52,20 @@ TEST_F(MusicCommandsTest, FinishedPieceStartsAgainFromTheBeginning) {
     if (i % 2 == 0) {
       EXPECT_NEAR(gap, 1.0, 0.05) << "note " << i;
     } else {
-      // The rest of the 2-second piece, then at most 500 ms until the loop timer restarts it.
+      // The rest of the 2-second piece, then the restart at its end: within a block or two of
+      // sound.
       EXPECT_GT(gap, 0.95) << "note " << i;
-      EXPECT_LT(gap, 1.0 + 0.5 + 0.15) << "note " << i;
+      EXPECT_LT(gap, 1.0 + 0.1) << "note " << i;
     }
   }
-  EXPECT_TRUE(Timer1().isActive());
+  EXPECT_EQ(MusicMode(), QStringLiteral("playing"));
 }
 
-TEST_F(MusicCommandsTest, StopSilencesTheMusicAndDisablesTheTimer) {
+TEST_F(MusicCommandsTest, StopSilencesTheMusicAndClosesIt) {
   Run(PlayBGM, QStringLiteral("<PlayBGM:sustained.mid:>"));
   WaitForAudio(0.3);
   Run(PlayBGM, QStringLiteral("<PlayBGM:STOP:>"));
-  EXPECT_FALSE(Timer1().isActive());
-  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  EXPECT_EQ(MusicMode(), QStringLiteral("closed"));
   WaitForAudio(0.1);
   const int64_t mark = CaptureMark();
   WaitForAudio(1.2);
@@ -59,8 +74,7 @@ TEST_F(MusicCommandsTest, StopSilencesTheMusicAndDisablesTheTimer) {
 
 TEST_F(MusicCommandsTest, StopWithoutMusicFailsHarmlessly) {
   Run(PlayBGM, QStringLiteral("<PlayBGM:STOP:>"));
-  EXPECT_FALSE(Timer1().isActive());
-  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  EXPECT_EQ(MusicMode(), QStringLiteral("closed"));
 }
 
 TEST_F(MusicCommandsTest, NamesEndingInStopStopTheMusic) {
@@ -72,9 +86,8 @@ TEST_F(MusicCommandsTest, NamesEndingInStopStopTheMusic) {
   for (const auto& c : cases) {
     Run(PlayBGM, QStringLiteral("<PlayBGM:sustained.mid:>"));
     Run(PlayBGM, QStringLiteral("<PlayBGM:%1:>").arg(QString::fromLatin1(c.name)));
-    EXPECT_EQ(MusicMode(), c.stops ? QStringLiteral("(failed)") : QStringLiteral("playing"))
+    EXPECT_EQ(MusicMode(), c.stops ? QStringLiteral("closed") : QStringLiteral("playing"))
         << c.name;
-    EXPECT_EQ(Timer1().isActive(), !c.stops) << c.name;
     Run(PlayBGM, QStringLiteral("<PlayBGM:STOP:>"));
   }
 }
@@ -91,14 +104,25 @@ TEST_F(MusicCommandsTest, SecondPieceLeavesTheFirstPlaying) {
   EXPECT_EQ(MusicMode(), QStringLiteral("playing"));
 }
 
-TEST_F(MusicCommandsTest, UnplayableMusicLeavesTheTimerRetrying) {
+TEST_F(MusicCommandsTest, UnplayableMusicLeavesTheMusicClosed) {
   // An empty name is a file that is missing too, not a reason to stop play.
   for (const char* line : {"<PlayBGM:missing.mid:>", "<PlayBGM::>", "<PlayBGM:>"}) {
     Run(PlayBGM, QString::fromLatin1(line));
-    EXPECT_EQ(MusicMode(), QStringLiteral("(failed)")) << line;
-    EXPECT_TRUE(Timer1().isActive()) << line;
+    EXPECT_EQ(MusicMode(), QStringLiteral("closed")) << line;
     WaitForAudio(0.6);
-    EXPECT_EQ(MusicMode(), QStringLiteral("(failed)")) << line;
+    EXPECT_EQ(MusicMode(), QStringLiteral("closed")) << line;
+  }
+}
+
+// The loop follows the end of the piece: no timer asks after the music, with or without it.
+TEST_F(MusicCommandsTest, NoTimerRunsForTheMusic) {
+  const char* const lines[] = {"<PlayBGM:STOP:>", "<PlayBGM:loop2s.mid:>", "<PlayBGM:STOP:>",
+                               "<PlayBGM:missing.mid:>"};
+  EXPECT_EQ(RunningTimers(), 0) << "before any music";
+  for (const char* line : lines) {
+    Run(PlayBGM, QString::fromLatin1(line));
+    WaitForAudio(0.3);
+    EXPECT_EQ(RunningTimers(), 0) << line;
   }
 }
 

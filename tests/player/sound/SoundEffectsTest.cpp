@@ -85,10 +85,10 @@ TEST_F(SoundEffectsTest, EndOfPlayStopsMusicAndSound) {
   Run(PlaySEASync, QStringLiteral("<PlaySEASync:tone16stereo.wav:>"));
   StopMusicAndSound();
   EXPECT_FALSE(SoundEffects().Playing());
-  EXPECT_EQ(MusicMode(), QStringLiteral("(failed)"));
+  EXPECT_EQ(MusicMode(), QStringLiteral("closed"));
   WaitForAudio(0.1);
   const int64_t mark = CaptureMark();
-  WaitForAudio(1.0);  // long enough for the loop timer to try a restart
+  WaitForAudio(1.0);  // long enough for any restart of the music to be heard
   EXPECT_LT(Rms(CapturedSince(mark)), kQuiet);
 }
 

@@ -6,7 +6,7 @@
 #include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/sound/AudioOutput.h"
-#include "player/sound/MediaControl.h"
+#include "player/sound/MidiMusic.h"
 
 void SoundTest::SetUp() {
   SetNovelFolder(SoundFixtures());
@@ -20,6 +20,9 @@ void SoundTest::TearDown() {
 }
 
 QString SoundTest::MusicMode() {
-  const MediaReply reply = Media().Send(QStringLiteral("status ID1 mode"));
-  return reply.ok ? reply.text : QStringLiteral("(failed)");
+  const MusicOutput& music = DesktopMusic();
+  if (!music.IsOpen()) {
+    return QStringLiteral("closed");
+  }
+  return music.IsPlaying() ? QStringLiteral("playing") : QStringLiteral("stopped");
 }

@@ -15,6 +15,7 @@ class SoundTest : public ::testing::Test {
 
   // Runs a command on a command line such as "<PlayBGM:loop2s.mid:>".
   static void Run(void (*command)(const Args&), const QString& line) { command(Args(line)); }
-  // The mode that "status ID1 mode" answers, or "(failed)" when the command failed.
+  // The state of the music output: "playing" while the open piece plays and has not ended,
+  // "stopped" while it is open otherwise, "closed" while no piece is open.
   static QString MusicMode();
 };
