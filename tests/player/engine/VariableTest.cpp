@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "platform/Clock.h"
+#include "player/engine/PlayPlatform.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ TEST_F(VariableTest, LetKeyAndMouseBufferCopyTheBuffers) {
 }
 
 TEST_F(VariableTest, GetTickCountStoresTenthsOfSeconds) {
-  const int before = TickCount() / 100;
+  const int before = TickCount(PlayClock()) / 100;
   Play({"<GetTickCount:8:>"});
-  const int after = TickCount() / 100;
+  const int after = TickCount(PlayClock()) / 100;
   EXPECT_GE(State().Flags[8], before);
   EXPECT_LE(State().Flags[8], after);
 }
