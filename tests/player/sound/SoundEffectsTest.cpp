@@ -42,6 +42,8 @@ TEST_F(SoundEffectsTest, PlaySeRunsNoHandlerUntilTheSoundHasEnded) {
   EXPECT_FALSE(fired);
   YieldToEvents(PlayEvents());
   EXPECT_TRUE(fired);
+  // The sound's tail leaves the device before the next test marks the capture.
+  WaitForAudio(0.1);
 }
 
 TEST_F(SoundEffectsTest, PlaySeASyncReturnsAtOnce) {
