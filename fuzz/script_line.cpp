@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/Cp932.h"
+#include "core/platform/Waiting.h"
 #include "platform/Folders.h"
 #include "player/PlayerWindow.h"
 #include "player/engine/MainLoop.h"
@@ -76,9 +77,9 @@ extern "C" [[noreturn]] void __wrap__Z10EndProcessi(int) {
   throw PlayEnded{};
 }
 
-extern "C" void __wrap__Z17SleepMillisecondsl(int64_t) {}
-
-extern "C" void __wrap__Z27SleepFractionalMillisecondsd(double) {}
+// A timed wait (<Hold>, the frames of an effect) ends at once.
+extern "C" void __wrap__Z9WaitUntilRK5ClockR9EventWaitd8Delivery(const Clock&, EventWait&, double,
+                                                                 Delivery) {}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/platform/EventWait.h"
+
 // Handing control to the window-message loop.
 
 // Makes the application object, when it is made after this, run Qt's own event loop rather than
@@ -12,14 +14,13 @@
 // flushes its requests on every pass.
 void UseQtEventLoop();
 
-// Both raise again a fault that a handler kept (RunHandler) while they ran.
+// The desktop's waits, on DesktopClock's time. A handled wait runs Qt's event loop until an event
+// has been handled, a timer waking it at the deadline, so that no wait spends processor time; a
+// held wait sleeps the thread and leaves the events queued. A fault that a handler kept
+// (RunHandler) is raised again when a handled wait returns.
+EventWait& DesktopEvents();
 
-// Runs the handlers of every event that is waiting, then returns.
-void YieldToEvents();
-
-// Blocks until at least one event arrived and has been handled; uses no CPU while waiting.
-void WaitForEvents();
-
-// Handles events, sleeping a few milliseconds between rounds, until the condition holds or the
-// time is up; tells whether it holds. For requests the window system carries out in its own time.
+// Handles events until the condition holds or the time is up, testing it again every few
+// milliseconds as well; tells whether it holds. For requests the window system carries out in its
+// own time, whose outcome does not always arrive as an event.
 bool AwaitWindowSystem(const std::function<bool()>& holds, int timeoutMs);

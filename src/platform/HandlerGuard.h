@@ -4,7 +4,7 @@
 
 // Event handlers run inside Qt's event dispatch, which no exception may cross. A handler runs
 // through RunHandler: a fault it raises is kept and raised again when control comes back from the
-// event loop (YieldToEvents, WaitForEvents), so the fault stops play like any other.
+// event loop (a handled wait of DesktopEvents), so the fault stops play like any other.
 
 void RunHandler(const std::function<void()>& handler);
 

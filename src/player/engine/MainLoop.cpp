@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "common/CommandTable.h"
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/Interpreter.h"
 #include "player/engine/PlayPhase.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayRestart.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
@@ -70,7 +71,7 @@ int AfterLine(int i) {
   } else {
     i = s.CurrentLine;
   }
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
   return i + 1;
 }
 
@@ -78,9 +79,7 @@ int AfterLine(int i) {
 void RunLinesFrom(int i) {
   const PlayerState& s = State();
   while (i <= PlayerState::kLastLine) {
-    while (MustWaitBeforeLine(s)) {
-      WaitForEvents();
-    }
+    WaitUntilDone(PlayEvents(), [&s] { return !MustWaitBeforeLine(s); });
     runningLine = i;
     i = RunLine(i);
   }

@@ -2,10 +2,10 @@
 
 #include "common/ScriptNumber.h"
 #include "common/ScriptRules.h"
-#include "platform/Clock.h"
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 
@@ -87,7 +87,7 @@ void JumpByMouseBuffer(const Args& a) {
 }
 
 void CheckKeyBuffer(const Args& a) {
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
   JumpEither(State().InputArrived == 1, a.Number(0), a.Number(1));
 }
 
@@ -104,17 +104,17 @@ void InRect(const Args& a) {
 }
 
 void LetKeyBuffer(const Args& a) {
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
   State().Flags[a.Variable(0)] = State().KeyBuffer;
 }
 
 void LetMouseBuffer(const Args& a) {
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
   State().Flags[a.Variable(0)] = State().MouseBuffer;
 }
 
 void GetTickCountCommand(const Args& a) {
-  State().Flags[a.Variable(0)] = static_cast<double>(TickCount() / 100);
+  State().Flags[a.Variable(0)] = static_cast<double>(TickCount(PlayClock()) / 100);
 }
 
 void Hold(const Args& a) {
@@ -122,7 +122,7 @@ void Hold(const Args& a) {
   if (ms < 0) {
     throw ScriptError(QStringLiteral("待ち時間 %1 ミリ秒が負の値です。").arg(FormatNumber(ms)));
   }
-  SleepMilliseconds(static_cast<int64_t>(std::fmin(ms, 1e15)));
+  WaitUntil(PlayClock(), PlayEvents(), PlayClock().NowMs() + std::fmin(ms, 1e15), Delivery::Held);
 }
 
 void BeginLoop(const Args& a) {

@@ -3,9 +3,10 @@
 
 #include "common/ScriptNumber.h"
 #include "common/ScriptRules.h"
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Jumps.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/engine/WaitPoint.h"
@@ -45,9 +46,7 @@ void AwaitChoice(const Choices& choices) {
   PlayerState& s = State();
   {
     const WaitingAt waiting(WaitKind::Choice);
-    while (s.ChoiceOpen != 0 || s.ChoiceIndex == -1) {
-      WaitForEvents();
-    }
+    WaitUntilDone(PlayEvents(), [&s] { return s.ChoiceOpen == 0 && s.ChoiceIndex != -1; });
   }
   double target = choices.targets.at(s.ChoiceIndex);
   // A close request answers with the close line, for this choice only.

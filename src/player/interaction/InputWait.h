@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
 
@@ -11,9 +12,7 @@ void AwaitInput(const Field& field) {
   if (State().SkipKeyHeld != 0) {
     return;
   }
-  while (field == 0) {
-    WaitForEvents();
-  }
+  WaitUntilDone(PlayEvents(), [&field] { return field != 0; });
 }
 
 // Clears the input field, then waits until a handler sets it again.

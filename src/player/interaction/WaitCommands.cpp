@@ -1,5 +1,6 @@
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
 #include "player/engine/Commands.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
 #include "player/interaction/InputWait.h"
@@ -39,7 +40,7 @@ void ResumeInputWait(WaitKind kind) {
 
 // A click that is already queued arrives first and is then discarded.
 void ClearMouseBuffer(const Args&) {
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
   State().MouseBuffer = 0;
 }
 
@@ -48,7 +49,7 @@ void ClearKeyBuffer(const Args&) {
   PlayerState& s = State();
   s.InputArrived = 0;
   s.KeyBuffer = 0;
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
 }
 
 void EnableMessageSkip(const Args& a) {

@@ -1,8 +1,8 @@
 #include "player/presentation/EffectFrames.h"
 
 #include "common/ScriptNumber.h"
-#include "platform/Clock.h"
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/ScreenCopies.h"
 
@@ -16,7 +16,7 @@ void RunFrames(const EffectFrames& frames) {
     frame.draw();
     PresentFore();
     if (frame.yields) {
-      YieldToEvents();
+      YieldToEvents(PlayEvents());
     }
     mark = PaceFrame(mark, frame.frameMs);
   }

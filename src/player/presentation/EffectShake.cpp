@@ -1,7 +1,7 @@
 #include "player/engine/Commands.h"
 
-#include "platform/Clock.h"
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/EffectFrames.h"
@@ -10,7 +10,7 @@
 namespace {
 
 void YieldAndPresent() {
-  YieldToEvents();
+  YieldToEvents(PlayEvents());
   PresentFore();
 }
 
@@ -28,7 +28,7 @@ void Shake(int dx, int dy) {
     CopyPixels(snapshot, (w - n) * dx, (h - n) * dy, dx != 0 ? n : w, dy != 0 ? n : h, fore, 0,
                n * dy, RasterOp::Copy);
     YieldAndPresent();
-    SleepMilliseconds(3);
+    WaitUntil(PlayClock(), PlayEvents(), FrameClock() + 3, Delivery::Held);
     // Shifted back by n.
     CopyPixels(snapshot, 0, 0, w + n * dx, h + n * dy, fore, -n * dx, -n * dy, RasterOp::Copy);
     YieldAndPresent();

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/Clock.h"
-#include "platform/Events.h"
+#include "core/platform/Waiting.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
@@ -33,10 +33,14 @@ void ShowPage() {
   PresentFore();
 }
 
+FrameMark FrameClock() {
+  return PlayClock().NowMs();
+}
+
 FrameMark PaceFrame(FrameMark mark, int frameMs) {
   const PlayerState& s = State();
   const FrameMark now = FrameClock();
-  const double elapsed = std::chrono::duration<double, std::milli>(now - mark).count();
+  const double elapsed = now - mark;
   const double remaining = elapsed < frameMs ? frameMs - elapsed : 0;
   const double scale = s.ScreenWidth > 0 && s.ScreenHeight > 0
                            ? (640 / s.ScreenWidth) * (480 / s.ScreenHeight)
@@ -46,9 +50,8 @@ FrameMark PaceFrame(FrameMark mark, int frameMs) {
   // own time.
   constexpr double kLongestScaledFrameMs = 100;
   const double sleep = std::min(remaining * scale, std::max(remaining, kLongestScaledFrameMs));
-  const FrameMark end = now + std::chrono::duration_cast<FrameMark::duration>(
-                                  std::chrono::duration<double, std::milli>(sleep));
-  SleepUntil(end);
-  YieldToEvents();
+  const FrameMark end = now + sleep;
+  WaitUntil(PlayClock(), PlayEvents(), end, Delivery::Held);
+  YieldToEvents(PlayEvents());
   return sleep > 0 ? end : FrameClock();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/Surface.h"
 
 // The copies between the window's surfaces and the pacing of timed frames.
@@ -19,10 +18,15 @@ void PresentFore();
 // Shows the composed page: CopyWhole from TextBuffer to Fore, then presents Fore.
 void ShowPage();
 
+// The start of a timed frame: the moment on the play clock, in milliseconds with their fractions,
+// so that paced frames are never cut short by whole milliseconds.
+using FrameMark = double;
+FrameMark FrameClock();
+
 // Ends a frame that began at mark: sleeps what is left of frameMs, scaled by the drawing size,
-// then lets the window handle its events once. A frame therefore lasts at least frameMs times the
-// scale, and longer by what its drawing took beyond that; but the scale makes no frame sleep longer
-// than 100 ms or frameMs, whichever is more.
-// Returns the mark for a next frame: the moment the sleep ended when there was time left, so the
-// handling of events after it does not push that frame back; now when the frame ran late.
+// handling no events, then lets the window handle its events once. A frame therefore lasts at least
+// frameMs times the scale, and longer by what its drawing took beyond that; but the scale makes no
+// frame sleep longer than 100 ms or frameMs, whichever is more. Returns the mark for a next frame:
+// the moment the sleep ended when there was time left, so the handling of events after it does not
+// push that frame back; now when the frame ran late.
 FrameMark PaceFrame(FrameMark mark, int frameMs);

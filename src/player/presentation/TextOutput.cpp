@@ -2,8 +2,6 @@
 
 #include "common/CommandTable.h"
 #include "common/ScriptNumber.h"
-#include "platform/Clock.h"
-#include "platform/Events.h"
 #include "player/engine/CommandSyntax.h"
 #include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"

@@ -1,8 +1,11 @@
 #include "player/sound/SoundPlayer.h"
 
+#include <atomic>
 #include <climits>
 
 #include "common/Files.h"
+#include "core/platform/EventWait.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/sound/AudioOutput.h"
 #include "player/sound/DefaultSound.h"
 #include "player/sound/SoundLibraries.h"
@@ -13,10 +16,9 @@ namespace {
 
 constexpr int kChannel = 0;
 
-// Counts the sounds that ended, so that a synchronous play can wait for the end of its own.
-std::mutex finishedMutex;
-std::condition_variable finishedChanged;
-uint64_t finishedCount = 0;
+// Counts the sounds that ended, so that a synchronous play can wait for the end of its own: the
+// mixer counts them on its own thread and wakes the waiting player.
+std::atomic<uint64_t> finishedCount = 0;
 
 // The sound of a WAV file converted to the output format, or nullptr when it cannot be played.
 Mix_Chunk* LoadWave(const QString& path) {
@@ -42,11 +44,8 @@ Mix_Chunk* DefaultChunk() {
 }  // namespace
 
 void SoundPlayer::ChannelFinished(int) {
-  {
-    std::lock_guard lock(finishedMutex);
-    ++finishedCount;
-  }
-  finishedChanged.notify_all();
+  ++finishedCount;
+  PlayEvents().Wake();
 }
 
 void SoundPlayer::Halt() {
@@ -73,19 +72,15 @@ bool SoundPlayer::Play(const QString& path, unsigned flags) {
 
   Mix_Chunk* chunk = LoadWave(path);
   current_ = chunk != nullptr ? chunk : DefaultChunk();
-  uint64_t finishedBefore;
-  {
-    std::lock_guard lock(finishedMutex);
-    finishedBefore = finishedCount;
-  }
+  const uint64_t finishedBefore = finishedCount;
   Sound().Mix_Volume(kChannel, MIX_MAX_VOLUME * SoundVolume() / 100);
   if (Sound().Mix_PlayChannel(kChannel, current_, loop ? -1 : 0) < 0) {
     Halt();
     return false;
   }
-  if (!async) {
-    std::unique_lock lock(finishedMutex);
-    finishedChanged.wait(lock, [finishedBefore] { return finishedCount != finishedBefore; });
+  // The whole player waits for the end of a synchronous sound: no handler runs meanwhile.
+  while (!async && finishedCount == finishedBefore) {
+    PlayEvents().WaitForEvents(kNoDeadline, Delivery::Held);
   }
   return true;
 }

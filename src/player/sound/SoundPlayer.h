@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 
 struct Mix_Chunk;
 

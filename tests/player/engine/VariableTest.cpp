@@ -1,5 +1,7 @@
+#include <QTimer>
+
 #include "EngineFixture.h"
-#include "platform/Clock.h"
+#include "player/engine/PlayPlatform.h"
 
 namespace {
 
@@ -102,11 +104,22 @@ TEST_F(VariableTest, LetKeyAndMouseBufferCopyTheBuffers) {
 }
 
 TEST_F(VariableTest, GetTickCountStoresTenthsOfSeconds) {
-  const int before = TickCount() / 100;
+  const int before = TickCount(PlayClock()) / 100;
   Play({"<GetTickCount:8:>"});
-  const int after = TickCount() / 100;
+  const int after = TickCount(PlayClock()) / 100;
   EXPECT_GE(State().Flags[8], before);
   EXPECT_LE(State().Flags[8], after);
+}
+
+// <Hold> blocks the whole player for its time: a timer due at its start fires only after it, and
+// the wait ends when the time is up.
+TEST_F(VariableTest, HoldRunsNoHandlerUntilItsTimeIsUp) {
+  const double start = PlayClock().NowMs();
+  double fired = 0;
+  QTimer::singleShot(0, [&fired] { fired = PlayClock().NowMs(); });
+  Play({"<Hold:200:>"});
+  EXPECT_GE(fired - start, 200);
+  EXPECT_LT(PlayClock().NowMs() - start, 5000);
 }
 
 TEST_F(VariableTest, HoldWithNegativeDurationIsAScriptError) {

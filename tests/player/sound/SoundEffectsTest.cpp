@@ -1,11 +1,14 @@
 #include <QFile>
+#include <QTimer>
 
 #include "AudioCapture.h"
 #include "SoundTest.h"
+#include "core/platform/Waiting.h"
 #include "platform/Folders.h"
 #include "player/engine/Commands.h"
 #include "player/engine/Interpreter.h"
 #include "player/engine/PlayParts.h"
+#include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/sound/SoundPlayer.h"
 
@@ -27,6 +30,21 @@ TEST_P(WaveFileTest, PlaySeReturnsWhenTheSoundHasEnded) {
 INSTANTIATE_TEST_SUITE_P(Formats, WaveFileTest,
                          ::testing::Values("tone8mono.wav", "tone16mono.wav", "tone8stereo.wav",
                                            "tone16stereo.wav"));
+
+// A synchronous sound holds the whole player: a timer due at its start has not fired when the
+// sound has ended (0.3 s), and fires at the next yield.
+TEST_F(SoundEffectsTest, PlaySeRunsNoHandlerUntilTheSoundHasEnded) {
+  bool fired = false;
+  QTimer::singleShot(0, [&fired] { fired = true; });
+  const double start = PlayClock().NowMs();
+  Run(PlaySE, QStringLiteral("<PlaySE:tone16mono.wav:>"));
+  EXPECT_GE(PlayClock().NowMs() - start, 250);
+  EXPECT_FALSE(fired);
+  YieldToEvents(PlayEvents());
+  EXPECT_TRUE(fired);
+  // The sound's tail leaves the device before the next test marks the capture.
+  WaitForAudio(0.1);
+}
 
 TEST_F(SoundEffectsTest, PlaySeASyncReturnsAtOnce) {
   const int64_t mark = CaptureMark();
