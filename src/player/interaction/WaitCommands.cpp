@@ -1,8 +1,8 @@
 #include "platform/Events.h"
-#include "player/engine/Commands.h"
+#include "player/engine/InputWait.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
-#include "player/interaction/InputWait.h"
+#include "player/interaction/InteractionCommands.h"
 
 void WaitKeys(const Args&) {
   const WaitingAt waiting(WaitKind::Keys);

@@ -1,4 +1,4 @@
-#include "player/engine/Commands.h"
+#include "player/presentation/PresentationCommands.h"
 
 #include "platform/Clock.h"
 #include "platform/Events.h"

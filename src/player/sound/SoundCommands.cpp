@@ -1,5 +1,4 @@
-#include "player/engine/Commands.h"
-#include "player/engine/PlayParts.h"
+#include "player/sound/SoundCommands.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 
 #include "AudioCapture.h"
 #include "SoundTest.h"
-#include "player/engine/Commands.h"
 #include "player/sound/MusicTimer.h"
+#include "player/sound/SoundCommands.h"
 
 namespace {
 

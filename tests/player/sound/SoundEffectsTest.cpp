@@ -3,10 +3,9 @@
 #include "AudioCapture.h"
 #include "SoundTest.h"
 #include "platform/Folders.h"
-#include "player/engine/Commands.h"
 #include "player/engine/Interpreter.h"
-#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
+#include "player/sound/SoundCommands.h"
 #include "player/sound/SoundPlayer.h"
 
 namespace {
