@@ -23,6 +23,7 @@ struct PlayParts {
   void (*stopMusicAndSound)() = nullptr;
 };
 
-// The parts play calls; every handler is empty until SetPlayParts has filled them.
+// The parts play calls. Lines are played only once SetPlayParts has filled them; before that a
+// newly loaded script and the end of play leave the presentation and the sound alone.
 const PlayParts& ThePlayParts();
 void SetPlayParts(PlayParts parts);
