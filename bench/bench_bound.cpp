@@ -9,8 +9,8 @@
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
 #include "common/Files.h"
-#include "player/bound/BoundExtraction.h"
-#include "player/bound/BoundProgram.h"
+#include "player/engine/BoundExtraction.h"
+#include "player/engine/BoundProgram.h"
 
 namespace {
 

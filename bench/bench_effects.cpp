@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "player/PlayerWindow.h"
-#include "player/engine/Commands.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/EffectTransitions.h"
+#include "player/presentation/PresentationCommands.h"
 
 namespace {
 

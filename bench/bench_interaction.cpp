@@ -10,9 +10,9 @@
 
 #include "player/PlayerWindow.h"
 #include "player/engine/CommandSyntax.h"
-#include "player/engine/Commands.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
+#include "player/interaction/InteractionCommands.h"
 #include "player/presentation/Pages.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/TextOutput.h"

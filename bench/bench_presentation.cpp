@@ -4,7 +4,6 @@
 
 #include "player/PlayerWindow.h"
 #include "player/engine/MainLoop.h"
-#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/Pictures.h"

@@ -11,9 +11,10 @@
 #include "platform/Messages.h"
 #include "platform/Process.h"
 #include "platform/QtJapanese.h"
+#include "player/PlayerParts.h"
 #include "player/PlayerWindow.h"
-#include "player/bound/BoundExtraction.h"
-#include "player/bound/BoundProgram.h"
+#include "player/engine/BoundExtraction.h"
+#include "player/engine/BoundProgram.h"
 #include "player/engine/MainLoop.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/Startup.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     }
     firstScript = dialog.ScriptName();
   }
+  AssemblePlayer();
   const QString scriptProblem = LoadFirstScript(firstScript);
   if (!scriptProblem.isEmpty()) {
     StartupFailed(error, scriptProblem);

@@ -11,7 +11,9 @@
 #include "player/engine/TemporaryFiles.h"
 
 void EndPlay(int status) {
-  StopMusicAndSound();
+  if (const auto stopMusicAndSound = ThePlayParts().stopMusicAndSound) {
+    stopMusicAndSound();
+  }
   DeleteTemporaryFiles();
   if (PlayWindow* window = ThePlayWindow()) {
     window->LeaveFullScreen();

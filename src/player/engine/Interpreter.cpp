@@ -3,27 +3,23 @@
 #include <new>
 
 #include "common/CommandTable.h"
-#include "player/engine/Commands.h"
+#include "player/engine/PlayParts.h"
 #include "player/engine/ScriptError.h"
 
 namespace {
 
-// The handler of each row of the command table, in the table's order.
-#define ZUNTA_HANDLER(literal, handler, arguments, names) handler,
-void (*const kHandlers[])(const Args&) = {ZUNTA_COMMANDS(ZUNTA_HANDLER)};
-#undef ZUNTA_HANDLER
-
 void DispatchLine(const QString& line) {
   const LineClass line_class = ClassifyLine(line);
+  const PlayParts& parts = ThePlayParts();
   switch (line_class.kind) {
     case LineKind::Blank:
-      BlankLine(Args(line));
+      parts.blankLine(Args(line));
       return;
     case LineKind::Text:
-      PlainTextLine(line);
+      parts.textLine(line);
       return;
     case LineKind::Command:
-      kHandlers[line_class.command](Args(line));
+      parts.commands[line_class.command](Args(line));
       return;
     case LineKind::Comment:
     case LineKind::Ignored:

@@ -1,7 +1,7 @@
 #include "player/engine/NovelFiles.h"
 
 #include "platform/Folders.h"
-#include "player/bound/BoundExtraction.h"
+#include "player/engine/BoundExtraction.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 

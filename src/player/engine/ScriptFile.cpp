@@ -32,7 +32,9 @@ void LoadScriptFile(const QString& name, double startLine) {
   s.ScriptLines[n + 1] = kEndText;
   s.ScriptLines[n + 2] = kEndCommand;
   JumpToLine(startLine);
-  ClearBuffers();
+  if (const auto clearBuffers = ThePlayParts().clearBuffers) {
+    clearBuffers();
+  }
   s.ScriptName = name;
 }
 

@@ -1,5 +1,5 @@
-#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
+#include "player/interaction/InteractionCommands.h"
 #include "player/interaction/TextInputDialog.h"
 
 namespace {

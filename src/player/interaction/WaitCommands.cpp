@@ -1,9 +1,9 @@
 #include "core/platform/Waiting.h"
-#include "player/engine/Commands.h"
+#include "player/engine/InputWait.h"
 #include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
-#include "player/interaction/InputWait.h"
+#include "player/interaction/InteractionCommands.h"
 
 void WaitKeys(const Args&) {
   const WaitingAt waiting(WaitKind::Keys);

@@ -1,4 +1,4 @@
-#include "player/engine/Commands.h"
+#include "player/presentation/PresentationCommands.h"
 
 #include "core/platform/Waiting.h"
 #include "player/engine/PlayPlatform.h"

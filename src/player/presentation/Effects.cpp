@@ -1,12 +1,12 @@
 #include "player/presentation/Effects.h"
 
-#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/EffectTransitions.h"
 #include "player/presentation/Pages.h"
 #include "player/presentation/Pictures.h"
+#include "player/presentation/PresentationCommands.h"
 #include "player/presentation/ScreenCopies.h"
 #include "player/presentation/ToneDown.h"
 

@@ -1,10 +1,10 @@
 #include "player/presentation/Pages.h"
 
-#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/PageText.h"
 #include "player/presentation/Pictures.h"
+#include "player/presentation/PresentationCommands.h"
 #include "player/presentation/ScreenCopies.h"
 
 namespace {

@@ -6,13 +6,12 @@
 #include <QPainter>
 
 #include "common/Files.h"
-#include "player/engine/Commands.h"
 #include "player/engine/NovelFiles.h"
-#include "player/engine/PlayParts.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/PixbufBitmaps.h"
+#include "player/presentation/PresentationCommands.h"
 #include "player/presentation/ScreenCopies.h"
 
 namespace {

@@ -17,3 +17,7 @@ void DrawImageRegion(const std::array<double, 6>& region);
 // Draws the sprite of SpliteBuffer at (x, y) with width and height into TextBuffer, the mask with
 // AND and then the picture with OR, and remembers it in LastSpriteDraw.
 void DrawSprite(const std::array<double, 4>& sprite);
+
+// ImageBuffer shows its loaded picture again and TextBuffer becomes black, as a newly loaded
+// script starts.
+void ClearBuffers();

@@ -5,11 +5,11 @@
 
 #include "platform/Messages.h"
 #include "platform/Process.h"
-#include "player/engine/Commands.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PresentationCommands.h"
 
 namespace {
 

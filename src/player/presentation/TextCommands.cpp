@@ -1,4 +1,4 @@
-#include "player/engine/Commands.h"
+#include "player/presentation/PresentationCommands.h"
 
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"

@@ -1,9 +1,9 @@
 #include "player/presentation/ToneDown.h"
 
-#include "player/engine/Commands.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/EffectFrames.h"
 #include "player/presentation/EffectLines.h"
+#include "player/presentation/PresentationCommands.h"
 #include "player/presentation/ScriptColor.h"
 
 namespace {

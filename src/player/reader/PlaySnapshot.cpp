@@ -5,7 +5,7 @@
 #include "player/engine/CommandSyntax.h"
 #include "player/engine/Interpreter.h"
 #include "player/interaction/InWindowChoice.h"
-#include "player/interaction/InputWait.h"
+#include "player/interaction/InteractionCommands.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
 #include "player/presentation/ScreenCopies.h"

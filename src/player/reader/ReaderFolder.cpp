@@ -9,7 +9,7 @@
 #include "common/Files.h"
 #include "common/Paths.h"
 #include "platform/Folders.h"
-#include "player/bound/BoundProgram.h"
+#include "player/engine/BoundProgram.h"
 #include "player/engine/PlayerState.h"
 
 namespace {

@@ -1,5 +1,4 @@
-#include "player/engine/Commands.h"
-#include "player/engine/PlayParts.h"
+#include "player/sound/SoundCommands.h"
 
 #include "core/sound/MusicOutput.h"
 #include "player/engine/PlayerState.h"

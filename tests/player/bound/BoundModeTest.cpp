@@ -8,7 +8,7 @@
 #include "boundformat/BoundLayout.h"
 #include "boundformat/BoundWriter.h"
 #include "boundformat/TestPattern.h"
-#include "player/bound/BoundProgram.h"
+#include "player/engine/BoundProgram.h"
 #include "player/engine/PlayerState.h"
 
 namespace {

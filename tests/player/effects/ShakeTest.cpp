@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "player/effects/EffectFixture.h"
-#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
+#include "player/presentation/PresentationCommands.h"
 
 namespace {
 

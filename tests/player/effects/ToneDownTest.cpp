@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "player/effects/EffectFixture.h"
-#include "player/engine/Commands.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/Effects.h"
+#include "player/presentation/PresentationCommands.h"
 #include "player/presentation/ToneDown.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "PlayerFixture.h"
 #include "player/engine/CommandSyntax.h"
-#include "player/engine/Commands.h"
+#include "player/interaction/InteractionCommands.h"
 
 // The main window at the start of play with its input handlers.
 class InteractionTest : public PlayerTest {

@@ -4,7 +4,7 @@
 
 #include "AudioCapture.h"
 #include "SoundTest.h"
-#include "player/engine/Commands.h"
+#include "player/sound/SoundCommands.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "SoundTest.h"
 #include "core/platform/Waiting.h"
 #include "platform/Folders.h"
-#include "player/engine/Commands.h"
 #include "player/engine/Interpreter.h"
 #include "player/engine/PlayParts.h"
 #include "player/engine/PlayPlatform.h"
 #include "player/engine/PlayerState.h"
+#include "player/sound/SoundCommands.h"
 #include "player/sound/SoundPlayer.h"
 
 namespace {

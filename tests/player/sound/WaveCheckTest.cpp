@@ -8,7 +8,7 @@
 #include "AudioCapture.h"
 #include "SoundTest.h"
 #include "platform/Folders.h"
-#include "player/engine/Commands.h"
+#include "player/sound/SoundCommands.h"
 #include "player/sound/WaveCheck.h"
 
 namespace {

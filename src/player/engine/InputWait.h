@@ -21,7 +21,3 @@ void ClearAndAwaitInput(Field& field) {
   field = 0;
   AwaitInput(field);
 }
-
-// Waits again as the wait command of the kind (Keys, Mouse, KeyIn) does after its clear: play
-// resumed at such a wait goes on from here.
-void ResumeInputWait(WaitKind kind);

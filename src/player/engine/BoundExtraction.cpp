@@ -1,10 +1,10 @@
-#include "player/bound/BoundExtraction.h"
+#include "player/engine/BoundExtraction.h"
 
 #include <QFile>
 
 #include "core/bound/Scramble.h"
 #include "platform/Folders.h"
-#include "player/bound/BoundProgram.h"
+#include "player/engine/BoundProgram.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/engine/TemporaryFiles.h"

@@ -1,4 +1,4 @@
-#include "player/bound/BoundProgram.h"
+#include "player/engine/BoundProgram.h"
 
 #include <QFile>
 
