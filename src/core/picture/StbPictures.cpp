@@ -3,6 +3,8 @@
 #include <climits>
 #include <memory>
 
+#include "core/picture/JpegTables.h"
+
 // stb_image's decoders, compiled here for the formats that the core reads with them; BMP has a
 // reader of its own (core/picture/Bitmap), which also takes the run-length and bit-field files.
 #define STB_IMAGE_IMPLEMENTATION
@@ -44,6 +46,10 @@ uint32_t OntoBlackNarrowed(uint64_t level, uint64_t alpha) {
 std::optional<Picture> DecodeWithStb(std::string_view bytes, std::u16string* why) {
   if (bytes.size() > INT_MAX) {
     *why = u"the picture file is too large";
+    return std::nullopt;
+  }
+  if (!HuffmanTablesFit(bytes)) {
+    *why = Reason("a Huffman table of more than 256 codes");
     return std::nullopt;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
