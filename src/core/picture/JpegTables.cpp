@@ -31,12 +31,15 @@ bool TablesFit(std::string_view bytes, size_t at) {
 }  // namespace
 
 bool HuffmanTablesFit(std::string_view bytes) {
-  if (!bytes.starts_with("\xFF\xD8")) {
+  // A JPEG file opens with its start marker, which like every marker may follow any number of
+  // 0xFF bytes.
+  size_t at = bytes.find_first_not_of('\xFF');
+  if (at == 0 || at == std::string_view::npos || Byte(bytes, at) != 0xD8) {
     return true;
   }
   // Markers and the segments they begin; bytes between them are coded pixels, in which a 0xFF
   // byte is followed by 0 or is a restart marker.
-  size_t at = 2;
+  ++at;
   while (at + 1 < bytes.size()) {
     if (Byte(bytes, at) != 0xFF) {
       ++at;

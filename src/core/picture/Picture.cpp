@@ -1,7 +1,6 @@
 #include "core/picture/Picture.h"
 
-#include "core/picture/Bitmap.h"
-#include "core/picture/StbPictures.h"
+#include <string>
 
 std::optional<Picture> BlackPicture(int64_t width, int64_t height, std::u16string* why) {
   if (width <= 0 || height <= 0) {
@@ -18,11 +17,4 @@ std::optional<Picture> BlackPicture(int64_t width, int64_t height, std::u16strin
   picture.height = static_cast<int>(height);
   picture.pixels.assign(static_cast<size_t>(width * height), 0xff000000u);
   return picture;
-}
-
-std::optional<Picture> DecodePicture(std::string_view bytes, std::u16string* why) {
-  if (bytes.starts_with("BM")) {
-    return DecodeBitmap(bytes, why);
-  }
-  return DecodeWithStb(bytes, why);
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // A decoded picture: rows top first, each pixel 0xffRRGGBB in a 32-bit word (the layout of the
@@ -22,8 +21,3 @@ inline constexpr int64_t kLargestPictureBytes = int64_t{128} * 1024 * 1024;
 // A black picture of the size, or nothing with the reason in *why when the size is empty or
 // beyond kLargestPictureBytes.
 std::optional<Picture> BlackPicture(int64_t width, int64_t height, std::u16string* why);
-
-// The picture that a file's bytes hold: BMP (every header, bit depth and compression that
-// Windows writes), PNG, JPEG, or the first image of a GIF. Anything else, or a file cut short
-// before its pixels, gives nothing with the reason in *why.
-std::optional<Picture> DecodePicture(std::string_view bytes, std::u16string* why);

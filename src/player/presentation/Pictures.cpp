@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "common/Files.h"
-#include "core/picture/Picture.h"
+#include "core/picture/DecodePicture.h"
 #include "platform/PictureImage.h"
 #include "player/engine/Commands.h"
 #include "player/engine/NovelFiles.h"
