@@ -62,8 +62,8 @@ sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: deps $(SANITIZE_BUILD)/build.ninja
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_bound_index
-	for target in script_line bound_index; do \
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_script_line fuzz_bound_index fuzz_picture
+	for target in script_line bound_index picture; do \
 	  rm -rf $(SANITIZE_BUILD)/fuzz-corpus/$$target && mkdir -p $(SANITIZE_BUILD)/fuzz-corpus/$$target && \
 	  $(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
 	    -timeout=300 -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus/$$target \

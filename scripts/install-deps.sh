@@ -14,8 +14,8 @@ packages=(
   qt6-translations-l10n
   # the Caps Lock state for the editor's status bar
   libx11-dev
-  # BMP files that Qt's reader refuses (info headers of 52 and 56 bytes) are read by GdkPixbuf
-  libgdk-pixbuf-2.0-dev
+  # the core's picture decoders for PNG, JPEG and GIF (stb_image, compiled into the core)
+  libstb-dev
   # Japanese faces standing in for the Windows ones (fixed-width and proportional Gothic)
   fonts-ipafont-gothic fonts-horai-umefont
   # the static zstd library of the launcher in front of built programs, which unpacks their

@@ -23,7 +23,7 @@ SOURCE_SUFFIXES = {".cpp", ".h"}
 # The standard library's headers have plain names (<string>, <cstdint>, <string_view>).
 STANDARD_HEADER = re.compile(r"^[a-z_]+$")
 # Header-only libraries the core compiles in on every platform.
-CORE_LIBRARIES = {"stb_image.h", "stb_truetype.h"}
+CORE_LIBRARIES = {"stb/stb_image.h", "stb/stb_truetype.h"}
 
 
 # The player's folders, each with the player's folders it may include: those below it. The

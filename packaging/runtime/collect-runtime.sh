@@ -5,11 +5,9 @@
 #   lib/                      every shared library it loads (also those it opens on first use),
 #                             the dynamic loader and the C library, under their sonames
 #   lib/qt.conf               points Qt at the plugins and translations below
-#   plugins/                  Qt's X11 and offscreen platform plugins, its GIF and JPEG readers,
-#                             its input method plugins
+#   plugins/                  Qt's X11 and offscreen platform plugins, its input method plugins
 #   translations/             Qt's own Japanese texts
 #   gconv/                    the C library's CP932 and UTF-16 converters
-#   pixbuf/                   GdkPixbuf's BMP reader; loaders.cache.in names it
 #   alsa/                     ALSA's definitions of cards and devices, a main file that loads
 #                             nothing of the system's, and an empty plugin folder
 #   fonts/, fonts.conf        one Japanese face and a font configuration that knows only it
@@ -28,25 +26,21 @@ multiarch=/usr/lib/x86_64-linux-gnu
 qtplugins=$multiarch/qt6/plugins
 
 rm -rf "$out" "$sfout"
-mkdir -p "$out/lib" "$out/plugins/platforms" "$out/plugins/imageformats" "$out/translations" \
-  "$out/gconv" "$out/pixbuf" "$out/fonts" "$out/licenses" "$sfout/licenses"
+mkdir -p "$out/lib" "$out/plugins/platforms" "$out/translations" "$out/gconv" "$out/fonts" \
+  "$out/licenses" "$sfout/licenses"
 
 # The files whose libraries are gathered: the player, the libraries it opens when first needed,
 # and the plugins and modules the libraries themselves open.
 install -m 755 "$player" "$out/zunta"
 strip "$out/zunta"
-late=(libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 libfluidsynth.so.3 libgdk_pixbuf-2.0.so.0)
+late=(libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 libfluidsynth.so.3)
 install -m 644 "$qtplugins/platforms/libqxcb.so" "$qtplugins/platforms/libqoffscreen.so" \
   "$out/plugins/platforms/"
-install -m 644 "$qtplugins/imageformats/libqgif.so" "$qtplugins/imageformats/libqjpeg.so" \
-  "$out/plugins/imageformats/"
 # Input methods (IBus, compose keys), so that readers type Japanese into the player's input box.
 mkdir -p "$out/plugins/platforminputcontexts"
 install -m 644 "$qtplugins"/platforminputcontexts/*.so "$out/plugins/platforminputcontexts/"
 install -m 644 "$multiarch/gconv/CP932.so" "$multiarch/gconv/UTF-16.so" "$out/gconv/"
-install -m 644 "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" "$out/pixbuf/"
-roots=("$out/zunta" "$out"/plugins/*/*.so
-  "$out"/gconv/*.so "$out/pixbuf/libpixbufloader-bmp.so")
+roots=("$out/zunta" "$out"/plugins/*/*.so "$out"/gconv/*.so)
 for name in "${late[@]}"; do
   roots+=("$multiarch/$name")
 done
@@ -66,7 +60,7 @@ sources[ld-linux-x86-64.so.2]=$loader
 for soname in "${!sources[@]}"; do
   install -m 755 "$(readlink -f "${sources[$soname]}")" "$out/lib/$soname"
 done
-strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so "$out"/gconv/*.so "$out"/pixbuf/*.so
+strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so "$out"/gconv/*.so
 
 # ICU's data library, which Qt Core needs, is 31 MB of locale, collation, time zone, break and
 # transliteration data that the player never asks for (it shows Qt's own locale data and converts
@@ -107,17 +101,6 @@ install -m 644 /usr/share/qt6/translations/qtbase_ja.qm "$out/translations/"
 grep -h -E '(^|[[:space:]])(CP932|UTF-16(LE|BE)?)//' "$multiarch/gconv/gconv-modules" \
   "$multiarch"/gconv/gconv-modules.d/*.conf >"$out/gconv/gconv-modules"
 
-# GdkPixbuf names its readers by absolute paths: the launcher writes the unpacked folder for
-# @RUNTIME@.
-cat > "$out/pixbuf/loaders.cache.in" <<'EOF'
-"@RUNTIME@/pixbuf/libpixbufloader-bmp.so"
-"bmp" 5 "gdk-pixbuf" "BMP" "LGPL"
-"image/bmp" "image/x-bmp" "image/x-MS-bmp" ""
-"bmp" ""
-"BM" "" 100
-
-EOF
-
 # ALSA without the system's configuration: the first hooks of its main file load /etc/asound.conf,
 # ~/.asoundrc and the conf.d folders, where PipeWire and PulseAudio route the default device
 # through plugins of their own; those would load the system's libraries into the carried C
@@ -154,9 +137,7 @@ for soname in "${!sources[@]}"; do
 done
 licenses "$out/licenses" "${libs[@]}" "$qtplugins/platforms/libqxcb.so" \
   "$qtplugins/platforminputcontexts/libibusplatforminputcontextplugin.so" \
-  "$qtplugins/imageformats/libqgif.so" "$multiarch/gconv/CP932.so" \
-  "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" \
-  /usr/share/qt6/translations/qtbase_ja.qm /usr/share/alsa/alsa.conf "$font"
+  "$multiarch/gconv/CP932.so" /usr/share/qt6/translations/qtbase_ja.qm /usr/share/alsa/alsa.conf "$font"
 install -m 644 "$kit/LICENSE" "$out/licenses/zunta.txt"
 
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2

@@ -1,38 +1,16 @@
 #include "player/presentation/Pictures.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QPainter>
 
 #include "common/Files.h"
+#include "core/picture/DecodePicture.h"
+#include "platform/PictureImage.h"
 #include "player/engine/NovelFiles.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"
-#include "player/presentation/PixbufBitmaps.h"
 #include "player/presentation/PresentationCommands.h"
 #include "player/presentation/ScreenCopies.h"
-
-namespace {
-
-// The picture format that a file's first bytes name, or an empty text for others. A named format
-// goes straight to its decoder, without probing the image plugins.
-QByteArray FormatOfContents(const QByteArray& bytes) {
-  const QByteArray head = bytes.left(4);
-  if (head.startsWith("BM")) {
-    return "bmp";
-  }
-  if (head.startsWith("GIF8")) {
-    return "gif";
-  }
-  if (head.startsWith("\xFF\xD8\xFF")) {
-    return "jpeg";
-  }
-  return QByteArray();
-}
-
-}  // namespace
 
 QImage LoadPicture(const QString& name) {
   const QString path = NovelFilePath(name);
@@ -40,41 +18,16 @@ QImage LoadPicture(const QString& name) {
     throw ScriptError(QStringLiteral("画像ファイル「%1」が見つかりません。").arg(name));
   }
   QByteArray bytes;
-  if (const QString why = ReadWholeFile(path, bytes); !why.isEmpty()) {
-    throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));
-  }
-  // The file's first bytes pick the decoder; other files are recognised by their contents.
-  QBuffer buffer(&bytes);
-  QImageReader reader(&buffer, FormatOfContents(bytes));
-  const bool bitmap = reader.format() == "bmp";
-  QImage decoded = reader.read();
-  if (decoded.isNull()) {
-    QString why = reader.errorString();
-    if (bitmap) {
-      decoded = ReadBitmapWithPixbuf(std::string_view(bytes.constData(), bytes.size()), &why);
+  QString why = ReadWholeFile(path, bytes);
+  if (why.isEmpty()) {
+    std::u16string problem;
+    if (std::optional<Picture> picture =
+            DecodePicture(std::string_view(bytes.constData(), bytes.size()), &problem)) {
+      return PictureImage(std::move(*picture));
     }
-    if (decoded.isNull()) {
-      throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));
-    }
+    why = QString::fromStdU16String(problem);
   }
-  if (bitmap && decoded.hasAlphaChannel()) {
-    // A BMP shows its colours whatever its alpha channel says, as on the Windows desktop.
-    decoded = decoded.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < decoded.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(decoded.scanLine(y));
-      for (int x = 0; x < decoded.width(); ++x) {
-        row[x] |= 0xff000000u;
-      }
-    }
-  }
-  if (!decoded.hasAlphaChannel()) {
-    return decoded.convertToFormat(QImage::Format_RGB32);
-  }
-  // Transparent parts of a GIF show the surface's black background.
-  QImage picture = BlackImage(decoded.width(), decoded.height());
-  QPainter painter(&picture);
-  painter.drawImage(0, 0, decoded);
-  return picture;
+  throw ScriptError(QStringLiteral("画像ファイル「%1」を読み込めません (%2)。").arg(name, why));
 }
 
 void DrawImageRegion(const std::array<double, 6>& region) {

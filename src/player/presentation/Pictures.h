@@ -6,8 +6,8 @@
 
 // Pictures and sprites: loading picture files and drawing them into the page on TextBuffer.
 
-// The picture file that a script names, decoded (BMP, GIF's first image, JPEG) onto black. A file
-// that is missing or cannot be decoded is a script error.
+// The picture file that a script names, decoded by the core (BMP, PNG, JPEG, GIF's first image)
+// onto black. A file that is missing or cannot be decoded is a script error.
 QImage LoadPicture(const QString& name);
 
 // Copies the region (left, top, right, bottom) of ImageBuffer to (x, y) of TextBuffer and

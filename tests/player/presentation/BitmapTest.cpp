@@ -6,8 +6,6 @@
 
 namespace {
 
-using BitmapTest = PresentationTest;
-
 void Put(std::string& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) {
     out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -69,7 +67,7 @@ void PrintTo(const BitmapCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-class BitFieldTest : public PresentationTest, public testing::WithParamInterface<BitmapCase> {
+class BitmapTest : public PresentationTest {
  protected:
   void Write(const QString& name, const std::string& bytes) {
     QFile file(NovelPath() + u'/' + name);
@@ -77,6 +75,8 @@ class BitFieldTest : public PresentationTest, public testing::WithParamInterface
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
 };
+
+class BitFieldTest : public BitmapTest, public testing::WithParamInterface<BitmapCase> {};
 
 TEST_P(BitFieldTest, PictureIsReadWithItsColours) {
   Write(QStringLiteral("masks.bmp"), Bitmap(GetParam()));
@@ -123,10 +123,9 @@ bool PixbufMapped() {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libgdk_pixbuf");
 }
 
-TEST_F(BitmapTest, PicturesThatQtReadsNeverMapTheSecondReader) {
-  if (PixbufMapped()) {
-    GTEST_SKIP() << "an earlier test in this process has read such a bitmap";
-  }
+TEST_F(BitmapTest, PicturesAreDecodedWithoutASecondReader) {
+  Write(QStringLiteral("masks.bmp"), Bitmap({"", 56, 16, {0xF800, 0x07E0, 0x001F, 0}, false}));
+  Run(QStringLiteral("<Image Load:masks.bmp:>"));
   Run(QStringLiteral("<Image Load:halves.bmp:>"));
   Run(QStringLiteral("<Image Load:grey.jpg:>"));
   EXPECT_FALSE(PixbufMapped());
