@@ -8,7 +8,6 @@
 #   plugins/                  Qt's X11 and offscreen platform plugins, its GIF and JPEG readers,
 #                             its input method plugins
 #   translations/             Qt's own Japanese texts
-#   gconv/                    the C library's CP932 and UTF-16 converters
 #   pixbuf/                   GdkPixbuf's BMP reader; loaders.cache.in names it
 #   alsa/                     ALSA's definitions of cards and devices, a main file that loads
 #                             nothing of the system's, and an empty plugin folder
@@ -29,7 +28,7 @@ qtplugins=$multiarch/qt6/plugins
 
 rm -rf "$out" "$sfout"
 mkdir -p "$out/lib" "$out/plugins/platforms" "$out/plugins/imageformats" "$out/translations" \
-  "$out/gconv" "$out/pixbuf" "$out/fonts" "$out/licenses" "$sfout/licenses"
+  "$out/pixbuf" "$out/fonts" "$out/licenses" "$sfout/licenses"
 
 # The files whose libraries are gathered: the player, the libraries it opens when first needed,
 # and the plugins and modules the libraries themselves open.
@@ -43,10 +42,8 @@ install -m 644 "$qtplugins/imageformats/libqgif.so" "$qtplugins/imageformats/lib
 # Input methods (IBus, compose keys), so that readers type Japanese into the player's input box.
 mkdir -p "$out/plugins/platforminputcontexts"
 install -m 644 "$qtplugins"/platforminputcontexts/*.so "$out/plugins/platforminputcontexts/"
-install -m 644 "$multiarch/gconv/CP932.so" "$multiarch/gconv/UTF-16.so" "$out/gconv/"
 install -m 644 "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" "$out/pixbuf/"
-roots=("$out/zunta" "$out"/plugins/*/*.so
-  "$out"/gconv/*.so "$out/pixbuf/libpixbufloader-bmp.so")
+roots=("$out/zunta" "$out"/plugins/*/*.so "$out/pixbuf/libpixbufloader-bmp.so")
 for name in "${late[@]}"; do
   roots+=("$multiarch/$name")
 done
@@ -66,11 +63,11 @@ sources[ld-linux-x86-64.so.2]=$loader
 for soname in "${!sources[@]}"; do
   install -m 755 "$(readlink -f "${sources[$soname]}")" "$out/lib/$soname"
 done
-strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so "$out"/gconv/*.so "$out"/pixbuf/*.so
+strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so "$out"/pixbuf/*.so
 
 # ICU's data library, which Qt Core needs, is 31 MB of locale, collation, time zone, break and
 # transliteration data that the player never asks for (it shows Qt's own locale data and converts
-# text with the C library). The run-time carries a data library of the same name and symbol that
+# text by its own tables). The run-time carries a data library of the same name and symbol that
 # keeps the rest: the character converters, normalisation and character properties.
 icudata=$(basename "$out"/lib/libicudata.so.*)
 version=${icudata#libicudata.so.}
@@ -102,10 +99,6 @@ Plugins = plugins
 Translations = translations
 EOF
 install -m 644 /usr/share/qt6/translations/qtbase_ja.qm "$out/translations/"
-
-# The player converts between CP932 and UTF-16; the C library has neither built in.
-grep -h -E '(^|[[:space:]])(CP932|UTF-16(LE|BE)?)//' "$multiarch/gconv/gconv-modules" \
-  "$multiarch"/gconv/gconv-modules.d/*.conf >"$out/gconv/gconv-modules"
 
 # GdkPixbuf names its readers by absolute paths: the launcher writes the unpacked folder for
 # @RUNTIME@.
@@ -154,7 +147,7 @@ for soname in "${!sources[@]}"; do
 done
 licenses "$out/licenses" "${libs[@]}" "$qtplugins/platforms/libqxcb.so" \
   "$qtplugins/platforminputcontexts/libibusplatforminputcontextplugin.so" \
-  "$qtplugins/imageformats/libqgif.so" "$multiarch/gconv/CP932.so" \
+  "$qtplugins/imageformats/libqgif.so" \
   "$multiarch/gdk-pixbuf-2.0/2.10.0/loaders/libpixbufloader-bmp.so" \
   /usr/share/qt6/translations/qtbase_ja.qm /usr/share/alsa/alsa.conf "$font"
 install -m 644 "$kit/LICENSE" "$out/licenses/zunta.txt"
