@@ -73,10 +73,13 @@ ScriptForm ScriptFormOf(std::string_view bytes) {
 
 std::u16string DecodeScriptIn(std::string_view bytes, ScriptForm form) {
   switch (form) {
-    case ScriptForm::Utf16:
-      return DecodeUtf16(bytes.substr(2), bytes.starts_with(kUtf16BigEndianMark));
+    case ScriptForm::Utf16: {
+      const bool bigEndian = bytes.starts_with(kUtf16BigEndianMark);
+      const bool marked = bigEndian || bytes.starts_with(kUtf16LittleEndianMark);
+      return DecodeUtf16(bytes.substr(marked ? 2 : 0), bigEndian);
+    }
     case ScriptForm::Utf8:
-      return bytes.starts_with(kUtf8Mark) ? DecodeTextFile(bytes) : DecodeUtf8(bytes);
+      return DecodeUtf8(bytes.substr(bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0));
     case ScriptForm::Cp932:
       break;
   }

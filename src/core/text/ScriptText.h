@@ -27,8 +27,8 @@ struct DecodedScript {
 // CP932).
 ScriptForm ScriptFormOf(std::string_view bytes);
 
-// Decodes a script's bytes in the form given, its byte-order mark left out. Nothing is
-// reported: each form simply reads.
+// Decodes a script's bytes in the form given, its byte-order mark left out (UTF-16 without a
+// mark reads as little-endian). Nothing is reported: each form simply reads.
 std::u16string DecodeScriptIn(std::string_view bytes, ScriptForm form);
 
 // Decodes a script in the form it was saved in.

@@ -60,6 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                        ScriptForm::Cp932},
         ScriptTextCase{"ASCII", "<PTO>\\", u"<PTO>\\", ScriptForm::Cp932}));
 
+TEST(DecodeScriptInTest, ReadsBytesInAFormTheyBearNoMarkOf) {
+  EXPECT_EQ(text::DecodeScriptIn("ab", ScriptForm::Utf16), u"\u6261");
+  EXPECT_EQ(text::DecodeScriptIn("a", ScriptForm::Utf16), u"\uFFFD");
+  EXPECT_EQ(text::DecodeScriptIn("\xE3\x81\x82", ScriptForm::Utf8), u"あ");
+  EXPECT_EQ(text::DecodeScriptIn("\xEF\xBB\xBF\x82\xA0", ScriptForm::Cp932), u"\uFFFDｻ\uFF7Fあ");
+}
+
 TEST(TextFileTest, ReadsUtf8AfterItsMarkElseCp932) {
   EXPECT_EQ(text::DecodeTextFile("\xEF\xBB\xBF\xE3\x81\x82"), u"あ");
   EXPECT_EQ(text::DecodeTextFile("\x82\xA0"), u"あ");
