@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,10 @@ size_t DecodeCp932(std::string_view bytes, char16_t* out);
 bool IsCp932(std::string_view bytes);
 
 // Encodes text as CP932. A character that CP932 cannot hold becomes "?", a lone surrogate
-// included. Where several codes read as one character it is written as the converter writes it
-// (the NEC row for symbols, the IBM rows for the IBM kanji); a few characters are written as a
-// look-alike ("¥" as "\", "‾" as "~"), and language tags (U+E0000 to U+E007F) as nothing.
+// included. Where several codes read as one character it is written as the converter writes it:
+// as its JIS X 0208 code, else its NEC row 13 code, else its IBM extension code rather than the
+// NEC-selected copy of it. A few characters are written as a look-alike ("¥" as "\", "‾" as
+// "~"), and language tags (U+E0000 to U+E007F) as nothing.
 std::string EncodeCp932(std::u16string_view text);
 
 // Whether CP932 holds every character of text, so that encoding and decoding gives it back.
