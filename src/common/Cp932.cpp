@@ -1,5 +1,7 @@
 #include "common/Cp932.h"
 
+#include <vector>
+
 #include "core/text/Cp932.h"
 
 namespace {
@@ -46,8 +48,10 @@ DecodedScript DecodeScript(const std::string& bytes) {
 }
 
 QList<QStringView> LineViews(QStringView text) {
+  const std::vector<std::u16string_view> views = text::LineViews(Units(text));
   QList<QStringView> lines;
-  for (const std::u16string_view line : text::LineViews(Units(text))) {
+  lines.reserve(static_cast<qsizetype>(views.size()));
+  for (const std::u16string_view line : views) {
     lines.append(QStringView(line.data(), static_cast<qsizetype>(line.size())));
   }
   return lines;
