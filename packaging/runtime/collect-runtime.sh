@@ -7,7 +7,6 @@
 #   lib/qt.conf               points Qt at the plugins and translations below
 #   plugins/                  Qt's X11 and offscreen platform plugins, its input method plugins
 #   translations/             Qt's own Japanese texts
-#   gconv/                    the C library's CP932 and UTF-16 converters
 #   alsa/                     ALSA's definitions of cards and devices, a main file that loads
 #                             nothing of the system's, and an empty plugin folder
 #   fonts/, fonts.conf        one Japanese face and a font configuration that knows only it
@@ -26,8 +25,8 @@ multiarch=/usr/lib/x86_64-linux-gnu
 qtplugins=$multiarch/qt6/plugins
 
 rm -rf "$out" "$sfout"
-mkdir -p "$out/lib" "$out/plugins/platforms" "$out/translations" "$out/gconv" "$out/fonts" \
-  "$out/licenses" "$sfout/licenses"
+mkdir -p "$out/lib" "$out/plugins/platforms" "$out/translations" "$out/fonts" "$out/licenses" \
+  "$sfout/licenses"
 
 # The files whose libraries are gathered: the player, the libraries it opens when first needed,
 # and the plugins and modules the libraries themselves open.
@@ -39,8 +38,7 @@ install -m 644 "$qtplugins/platforms/libqxcb.so" "$qtplugins/platforms/libqoffsc
 # Input methods (IBus, compose keys), so that readers type Japanese into the player's input box.
 mkdir -p "$out/plugins/platforminputcontexts"
 install -m 644 "$qtplugins"/platforminputcontexts/*.so "$out/plugins/platforminputcontexts/"
-install -m 644 "$multiarch/gconv/CP932.so" "$multiarch/gconv/UTF-16.so" "$out/gconv/"
-roots=("$out/zunta" "$out"/plugins/*/*.so "$out"/gconv/*.so)
+roots=("$out/zunta" "$out"/plugins/*/*.so)
 for name in "${late[@]}"; do
   roots+=("$multiarch/$name")
 done
@@ -60,11 +58,11 @@ sources[ld-linux-x86-64.so.2]=$loader
 for soname in "${!sources[@]}"; do
   install -m 755 "$(readlink -f "${sources[$soname]}")" "$out/lib/$soname"
 done
-strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so "$out"/gconv/*.so
+strip --strip-unneeded "$out"/lib/*.so* "$out"/plugins/*/*.so
 
 # ICU's data library, which Qt Core needs, is 31 MB of locale, collation, time zone, break and
 # transliteration data that the player never asks for (it shows Qt's own locale data and converts
-# text with the C library). The run-time carries a data library of the same name and symbol that
+# text by its own tables). The run-time carries a data library of the same name and symbol that
 # keeps the rest: the character converters, normalisation and character properties.
 icudata=$(basename "$out"/lib/libicudata.so.*)
 version=${icudata#libicudata.so.}
@@ -96,10 +94,6 @@ Plugins = plugins
 Translations = translations
 EOF
 install -m 644 /usr/share/qt6/translations/qtbase_ja.qm "$out/translations/"
-
-# The player converts between CP932 and UTF-16; the C library has neither built in.
-grep -h -E '(^|[[:space:]])(CP932|UTF-16(LE|BE)?)//' "$multiarch/gconv/gconv-modules" \
-  "$multiarch"/gconv/gconv-modules.d/*.conf >"$out/gconv/gconv-modules"
 
 # ALSA without the system's configuration: the first hooks of its main file load /etc/asound.conf,
 # ~/.asoundrc and the conf.d folders, where PipeWire and PulseAudio route the default device
@@ -137,7 +131,7 @@ for soname in "${!sources[@]}"; do
 done
 licenses "$out/licenses" "${libs[@]}" "$qtplugins/platforms/libqxcb.so" \
   "$qtplugins/platforminputcontexts/libibusplatforminputcontextplugin.so" \
-  "$multiarch/gconv/CP932.so" /usr/share/qt6/translations/qtbase_ja.qm /usr/share/alsa/alsa.conf "$font"
+  /usr/share/qt6/translations/qtbase_ja.qm /usr/share/alsa/alsa.conf "$font"
 install -m 644 "$kit/LICENSE" "$out/licenses/zunta.txt"
 
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2

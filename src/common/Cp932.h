@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <string>
 
-// Text in the Japanese ANSI code page (CP932) and the line structure of script-like files.
+#include "core/text/ScriptText.h"
+
+// Text in the Japanese ANSI code page (CP932) and the line structure of script-like files, for
+// the desktop programs' strings: the core's conversions (core/text) on QString.
 
 // Decodes CP932 bytes. A byte sequence that is not CP932 becomes U+FFFD and decoding goes on
 // one byte later, so no byte is silently dropped.
@@ -23,8 +26,7 @@ QString FirstCharacterCp932Lacks(const QString& text);
 // Decodes a text file's bytes: UTF-8 when they start with a UTF-8 byte-order mark, else CP932.
 QString DecodeTextFile(const std::string& bytes);
 
-// The form a script's bytes were read in.
-enum class ScriptForm { Cp932, Utf8, Utf16 };
+using text::ScriptForm;
 
 struct DecodedScript {
   QString text;

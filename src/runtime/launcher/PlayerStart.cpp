@@ -82,7 +82,6 @@ std::vector<std::string> PlayerEnvironment(const std::string& program, const std
   std::vector<std::string> set = {
       "ZUNTA_PROGRAM_FILE=" + program,
       "FONTCONFIG_FILE=" + runtime + "/fonts.conf",
-      "GCONV_PATH=" + runtime + "/gconv",
       "QT_XCB_GL_INTEGRATION=none",
       // ALSA reads the carried configuration, which loads no file of the system's and names no
       // plugin: a system plugin would load the system's libraries into the carried C library.
