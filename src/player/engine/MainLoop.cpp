@@ -1,6 +1,5 @@
 #include "player/engine/MainLoop.h"
 
-#include <QWidget>
 #include <optional>
 #include <utility>
 
@@ -31,9 +30,12 @@ bool MustWaitBeforeLine(const PlayerState& s) {
 // Stops play for a script error: the reader is told, and the window stays open until it is closed.
 // Without a display nobody could close it, so the player ends at once.
 void ReportPlayStopped(const QString& text) {
-  PlayWindow* window = ThePlayWindow();
-  ShowMessage(window != nullptr ? window->Widget() : nullptr, QMessageBox::Critical,
-              QStringLiteral("ZUNTA - エラー"), text);
+  const QString title = QStringLiteral("ZUNTA - エラー");
+  if (PlayWindow* window = ThePlayWindow()) {
+    window->ShowCriticalMessage(title, text);
+  } else {
+    ShowMessage(nullptr, QMessageBox::Critical, title, text);
+  }
   if (RunsWithoutDisplay()) {
     EndPlay(kScriptErrorStatus);
   }
@@ -116,8 +118,8 @@ void CaptionFromLinesAbove(int firstIndex) {
       return;
     }
   }
-  if (QWidget* window = PlayWidget()) {
-    window->setWindowTitle(
+  if (PlayWindow* window = ThePlayWindow()) {
+    window->SetCaption(
         QStringLiteral("%1 の %2 行目から再生中").arg(s.ScriptName).arg(firstIndex + 1));
   }
 }

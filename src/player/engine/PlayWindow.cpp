@@ -13,7 +13,3 @@ PlayWindow* ThePlayWindow() {
 void SetPlayWindow(PlayWindow* window) {
   playWindow = window;
 }
-
-QWidget* PlayWidget() {
-  return playWindow != nullptr ? playWindow->Widget() : nullptr;
-}

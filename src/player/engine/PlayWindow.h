@@ -1,14 +1,16 @@
 #pragma once
 
-class QWidget;
+#include <QString>
 
 // What play asks of the window it is shown in. The engine owns this interface and the window
 // implements it: the engine reaches the window only through it, and the window calls the engine
 // directly, so the dependency runs one way.
 class PlayWindow {
  public:
-  // The window as a parent for message boxes.
-  virtual QWidget* Widget() = 0;
+  // Shows the caption in the window's title bar.
+  virtual void SetCaption(const QString& caption) = 0;
+  // Tells the reader in a message box over the window, marked as an error.
+  virtual void ShowCriticalMessage(const QString& title, const QString& text) = 0;
   // The window-size operation of <ChangeWindowSize>: the client area, every surface, the text
   // area's bottom and right, and the drawing size.
   virtual void ChangeWindowSize(int width, int height) = 0;
@@ -24,7 +26,3 @@ class PlayWindow {
 // The window play is shown in, or nullptr while there is none. The window registers itself.
 PlayWindow* ThePlayWindow();
 void SetPlayWindow(PlayWindow* window);
-
-// The widget of the window play is shown in, for parents of dialogs and for its geometry, or
-// nullptr while there is none.
-QWidget* PlayWidget();

@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "platform/HandlerGuard.h"
-#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/WaitPoint.h"
 #include "player/interaction/Darkening.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PlayWidget.h"
 #include "player/presentation/ScreenCopies.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "platform/Events.h"
 #include "platform/Messages.h"
-#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PlayWidget.h"
 #include "player/presentation/WindowGeometry.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/Messages.h"
 #include "player/engine/EndOfPlay.h"
 #include "player/presentation/DisplaySurfaces.h"
 #include "player/presentation/FullScreen.h"
@@ -65,6 +66,10 @@ void MainWindow::ChangeWindowSize(int width, int height) {
 
 void MainWindow::PosInit() {
   ::PosInit();
+}
+
+void MainWindow::ShowCriticalMessage(const QString& title, const QString& text) {
+  ShowMessage(this, QMessageBox::Critical, title, text);
 }
 
 void MainWindow::LeaveFullScreen() {

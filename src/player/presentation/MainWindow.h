@@ -11,7 +11,8 @@ class MainWindow : public QWidget, public PlayWindow {
   MainWindow();
   ~MainWindow() override;
 
-  QWidget* Widget() override { return this; }
+  void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+  void ShowCriticalMessage(const QString& title, const QString& text) override;
   void ChangeWindowSize(int width, int height) override;
   void PosInit() override;
   void LeaveFullScreen() override;

@@ -5,9 +5,9 @@
 
 #include "core/platform/Waiting.h"
 #include "player/engine/PlayPlatform.h"
-#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PlayWidget.h"
 
 void CopyWhole(const Surface& source, Surface& destination) {
   const PlayerState& s = State();

@@ -6,9 +6,9 @@
 #include "platform/Messages.h"
 #include "platform/Process.h"
 #include "player/engine/EndOfPlay.h"
-#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PlayWidget.h"
 #include "player/presentation/PresentationCommands.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "player/engine/PlayWindow.h"
 #include "player/engine/PlayerState.h"
 #include "player/engine/ScriptError.h"
 #include "player/presentation/DisplaySurfaces.h"
+#include "player/presentation/PlayWidget.h"
 #include "player/presentation/PresentationCommands.h"
 #include "player/presentation/TextArea.h"
 
