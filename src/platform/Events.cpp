@@ -110,8 +110,11 @@ bool AwaitWindowSystem(const std::function<bool()>& holds, int timeoutMs) {
   constexpr double kRetestMs = 5;
   const Clock& clock = DesktopClock();
   const double end = clock.NowMs() + timeoutMs;
+  // Every event waiting is handled, then the window system is given a few milliseconds of its
+  // own: returning to the loop at once would ask again before it carried the request out.
   while (!holds() && clock.NowMs() < end) {
-    DesktopEvents().WaitForEvents(std::min(end, clock.NowMs() + kRetestMs), Delivery::Handled);
+    DesktopEvents().WaitForEvents(clock.NowMs(), Delivery::Handled);
+    DesktopEvents().WaitForEvents(std::min(end, clock.NowMs() + kRetestMs), Delivery::Held);
   }
   return holds();
 }
